@@ -1,0 +1,18 @@
+#pragma once
+// Reads the digits out of a password box's text, the same way for both decoders: every
+// blank (U+0020) is dropped, the first ten remaining characters are positions 0-9, an ASCII
+// digit counts as its value, and any other character, or a position past the end, as 0.
+
+#include "codec/passwordformat.h"
+
+#include <string_view>
+
+namespace velmar {
+
+// UTF-8 text; a byte that is not part of a well-formed sequence is one character of its own.
+[[nodiscard]] PasswordDigits readPasswordDigits(std::string_view utf8);
+
+// UTF-16 text; a surrogate pair is one character, an unpaired surrogate one of its own.
+[[nodiscard]] PasswordDigits readPasswordDigits(std::u16string_view utf16);
+
+} // namespace velmar
