@@ -1,0 +1,25 @@
+# Instrumentation for the sanitizer and fuzzing builds.
+#
+# The flags go on the whole directory tree rather than on each target: every target we compile
+# is ours (third-party code comes prebuilt from Debian), and a target added later must not be
+# able to slip out of the instrumented build by forgetting a call.
+
+if(VELMAR_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR
+        "VELMAR_FUZZ needs clang, which provides libFuzzer; this compiler is "
+        "${CMAKE_CXX_COMPILER_ID}. Configure with -DCMAKE_CXX_COMPILER=clang++-14 "
+        "or use the preset: cmake --preset fuzz")
+endif()
+
+if(VELMAR_SANITIZE)
+    # No recovery: the first report fails the test that caused it.
+    set(velmar_sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_options(${velmar_sanitize_flags})
+    add_link_options(${velmar_sanitize_flags})
+endif()
+
+if(VELMAR_FUZZ)
+    # Coverage feedback for libFuzzer in every library a fuzz target links; only the fuzz
+    # targets themselves link libFuzzer's main (see fuzz/CMakeLists.txt).
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
