@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything and runs every test, in the normal build and
+# in the sanitizer and fuzzing builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,3 +17,16 @@ cmake --build "$build"
 
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+# Every test again under AddressSanitizer and UndefinedBehaviorSanitizer, after the fuzz
+# targets' bounded runs in a clang build (presets in CMakePresets.json); the sanitizer run
+# comes last so that its summary, which counts every test, closes the output.
+presetArgs=()
+if [ "${CI:-}" = true ]; then
+    presetArgs+=(-DVELMAR_WARNINGS_AS_ERRORS=ON)
+fi
+for preset in fuzz asan; do
+    [ -f "build-$preset/CMakeCache.txt" ] && [ "${CI:-}" != true ] || cmake --preset "$preset" "${presetArgs[@]}"
+    cmake --build --preset "$preset"
+    ctest --preset "$preset" -j "$(nproc)"
+done
