@@ -231,8 +231,8 @@ std::size_t indexOf(Decoder decoder)
 
 std::string describe(const Record &r)
 {
-    return std::to_string(r.circuit) + ' ' + std::to_string(r.wins) + ' ' + std::to_string(r.losses) + ' '
-        + std::to_string(r.kos);
+    return "(circuit " + std::to_string(r.circuit) + ", wins " + std::to_string(r.wins) + ", losses "
+        + std::to_string(r.losses) + ", KOs " + std::to_string(r.kos) + ')';
 }
 
 void violation(Tally &tally, std::uint64_t number, Decoder decoder, const std::string &what)
@@ -304,8 +304,8 @@ void sweepChunkFast(std::uint64_t chunk, TextRange range, Tally &tally)
             if (answers[indexOf(other)] && !fastAccepts(other, digits))
                 violation(tally, number, other, "accepts this text, which the sweep's tables refuse");
 
-            const bool tallied = decoder == Decoder::Trial && answers[indexOf(Decoder::Button)];
-            if (!tallied)
+            const bool talliedByButton = decoder == Decoder::Trial && answers[indexOf(Decoder::Button)];
+            if (!talliedByButton)
                 tallyText(number, answers, tally);
         });
     }
