@@ -3,7 +3,6 @@
 // engine: the four encode values, the answers of encode and decode, and the exit statuses.
 // Nothing here does I/O or allocates on success; text is appended to the caller's strings.
 
-#include "codec/passwordformat.h"
 #include "codec/record.h"
 
 #include <cstddef>
