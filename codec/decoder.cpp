@@ -21,6 +21,17 @@ int keyDigitOf(int scheme, int position)
     return KeyDigits[static_cast<std::size_t>(scheme)][static_cast<std::size_t>(position)];
 }
 
+// The bits that DigitToBitString spells for each raw digit 0-9, worked out once; the empty
+// text of 8 and 9 spells none.
+constexpr std::array<std::uint8_t, 10> BitStringValue = [] {
+    std::array<std::uint8_t, 10> values{};
+    for (std::size_t raw = 0; raw < values.size(); ++raw) {
+        for (const char c : DigitToBitString(static_cast<std::int16_t>(raw)))
+            values[raw] = static_cast<std::uint8_t>(values[raw] * 2 + (c == '1'));
+    }
+    return values;
+}();
+
 } // namespace
 
 std::optional<Record> decodePassword(const PasswordDigits &digits)
@@ -35,7 +46,7 @@ std::optional<Record> decodePassword(const PasswordDigits &digits)
         return std::nullopt;
 
     const Placement &table = placementOf(scheme);
-    FieldValues fields;
+    FieldWord word = 0;
     for (int i = 0; i < PasswordLength; ++i) {
         // Key digits 0-2 are taken as 10-12 and the password digit gains 10 only when it is
         // smaller, so under key digits 1 and 2 a small digit gives a raw -1 or -2, read in
@@ -49,11 +60,10 @@ std::optional<Record> decodePassword(const PasswordDigits &digits)
         raw -= key;
         if (raw > 7)
             return std::nullopt;
-        for (int column = 0; column < 3; ++column) {
-            if (raw & bitValue(column))
-                fields.add(bitAt(table, i, column));
-        }
+        for (int column = 0; column < 3; ++column)
+            word |= fieldWordBit(bitAt(table, i, column), (raw & bitValue(column)) != 0);
     }
+    const FieldValues fields = FieldValues::fromWord(word);
     if (!fields.checksumMatches())
         return std::nullopt;
     return fields.showableRecord();
@@ -73,15 +83,14 @@ std::optional<Record> decodePasswordBits(const PasswordDigits &digits)
             continue;
 
         const Placement &table = placementOf(scheme);
-        FieldValues fields;
+        FieldWord word = 0;
         for (int i = 0; i < PasswordLength; ++i) {
             const int raw = (digits[static_cast<std::size_t>(i)] - keyDigitOf(scheme, i) + 10) % 10;
-            const std::string_view bits = DigitToBitString(static_cast<std::int16_t>(raw));
-            for (std::size_t column = 0; column < bits.size(); ++column) {
-                if (bits[column] == '1')
-                    fields.add(bitAt(table, i, static_cast<int>(column)));
-            }
+            const int bits = BitStringValue[static_cast<std::size_t>(raw)];
+            for (int column = 0; column < 3; ++column)
+                word |= fieldWordBit(bitAt(table, i, column), (bits & bitValue(column)) != 0);
         }
+        const FieldValues fields = FieldValues::fromWord(word);
         if (fields.checksumMatches())
             return fields.showableRecord(); // a losses or circuit of 3 ends the trials too
     }

@@ -1,43 +1,28 @@
 #include "codec/encoder.h"
 
+#include "codec/fieldvalues.h"
+
 namespace velmar {
 
 namespace {
 
 // Binary-coded decimal by the weight walk: from the heaviest weight down, subtract each
-// weight that still fits and set its bit.
+// weight that still fits and set its bit (without a branch on the value; see FieldWord).
 constexpr int weightWalk(int value)
 {
     int bits = 0;
     for (int b = 7; b >= 0; --b) {
-        if (value >= WeightList[static_cast<std::size_t>(b)]) {
-            value -= WeightList[static_cast<std::size_t>(b)];
-            bits |= 1 << b;
-        }
+        const int weight = WeightList[static_cast<std::size_t>(b)];
+        const int fits = value >= weight;
+        value -= fits * weight;
+        bits |= fits << b;
     }
     return bits;
 }
 
-struct FieldBits {
-    int wins;
-    int kos;
-    int checksum;
-    int circuit;
-    int losses;
-};
-
-constexpr bool isSet(const FieldBits &fields, FieldBit bit)
+constexpr FieldWord placeField(int bits, FieldBit lowest)
 {
-    int value = 0;
-    switch (fieldOf(bit)) {
-    case Field::None: return false;
-    case Field::Wins: value = fields.wins; break;
-    case Field::Kos: value = fields.kos; break;
-    case Field::Checksum: value = fields.checksum; break;
-    case Field::Circuit: value = fields.circuit; break;
-    case Field::Losses: value = fields.losses; break;
-    }
-    return (value >> bitNumber(bit)) & 1;
+    return static_cast<FieldWord>(bits) << static_cast<int>(lowest);
 }
 
 } // namespace
@@ -45,21 +30,18 @@ constexpr bool isSet(const FieldBits &fields, FieldBit bit)
 PasswordDigits encodePassword(const Record &record)
 {
     const int scheme = schemeFor(record.circuit, record.losses);
-    const FieldBits fields{
-        weightWalk(record.wins),
-        weightWalk(record.kos),
-        (63 - recordDigitSum(record.wins, record.losses, record.kos)) & 0x3f,
-        record.circuit & 0x3,
-        record.losses & 0x3,
-    };
+    const FieldWord word = placeField(weightWalk(record.wins), FieldBit::W0)
+        | placeField(weightWalk(record.kos), FieldBit::K0)
+        | placeField((63 - recordDigitSum(record.wins, record.losses, record.kos)) & 0x3f, FieldBit::C0)
+        | placeField(record.circuit & 0x3, FieldBit::T0) | placeField(record.losses & 0x3, FieldBit::L0);
 
     const Placement &table = PlacementTable[static_cast<std::size_t>(scheme)];
     PasswordDigits digits{};
     for (int i = 0; i < PasswordLength; ++i) {
         int raw = 0;
         for (int column = 0; column < 3; ++column) {
-            if (isSet(fields, table[static_cast<std::size_t>(i)][static_cast<std::size_t>(column)]))
-                raw |= bitValue(column);
+            const FieldBit bit = table[static_cast<std::size_t>(i)][static_cast<std::size_t>(column)];
+            raw |= static_cast<int>((word >> static_cast<int>(bit)) & 1) * bitValue(column);
         }
         digits[static_cast<std::size_t>(i)] = static_cast<std::int8_t>((raw + KeyDigits[static_cast<std::size_t>(scheme)][static_cast<std::size_t>(i)]) % 10);
     }

@@ -1,0 +1,156 @@
+#include "cli/commandline.h"
+
+#include "codec/version.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace velmar::cli {
+
+namespace {
+
+constexpr std::string_view EndOfOptions = "--";
+
+bool isOption(std::string_view arg)
+{
+    return arg.starts_with("--") && arg != EndOfOptions;
+}
+
+// The options before a lone "--".
+bool hasOption(std::span<const std::string_view> args, std::string_view option)
+{
+    const auto end = std::ranges::find(args, EndOfOptions);
+    return std::find(args.begin(), end, option) != end;
+}
+
+UsageError usageError(std::string_view what, std::string_view value)
+{
+    UsageError error{std::string(what)};
+    appendPrintable(value, error.reason);
+    return error;
+}
+
+} // namespace
+
+std::string_view usageText()
+{
+    return "Usage: velmar-cli encode CIRCUIT WINS LOSSES KOS\n"
+           "       velmar-cli decode [--trial] PASSWORD...\n"
+           "       velmar-cli {encode | decode [--trial]} --batch  (reads lines from stdin)\n"
+           "       velmar-cli --help | --version\n"
+           "CIRCUIT Minor|Major|World|0-2; WINS, KOS 0-99; LOSSES 0-2. Exit 0 ok, 1 refused, 2 usage/bad line\n";
+}
+
+std::string versionText()
+{
+    std::string text(ProgramName);
+    text += ' ';
+    text += VersionText;
+    return text;
+}
+
+void appendUsageError(std::string_view reason, std::string &err)
+{
+    err += ProgramName;
+    err += ": ";
+    err += reason;
+    err += '\n';
+    err += usageText();
+}
+
+std::variant<Command, UsageError> parseCommandLine(std::span<const std::string_view> args)
+{
+    if (hasOption(args, "--help"))
+        return Command{.action = Action::Help};
+    if (hasOption(args, "--version"))
+        return Command{.action = Action::Version};
+
+    Command command;
+    bool haveVerb = false;
+    bool optionsEnded = false;
+    std::vector<std::string_view> values;
+    for (const std::string_view arg : args) {
+        if (!optionsEnded && arg == EndOfOptions) {
+            optionsEnded = true;
+        } else if (!optionsEnded && isOption(arg)) {
+            if (arg == "--batch")
+                command.batch = true;
+            else if (arg == "--trial")
+                command.trial = true;
+            else
+                return usageError("unknown option: ", arg);
+        } else if (!haveVerb) {
+            if (arg == "encode")
+                command.action = Action::Encode;
+            else if (arg == "decode")
+                command.action = Action::Decode;
+            else
+                return usageError("unknown command: ", arg);
+            haveVerb = true;
+        } else {
+            values.push_back(arg);
+        }
+    }
+
+    if (!haveVerb)
+        return UsageError{"no command: use encode or decode"};
+    if (command.trial && command.action == Action::Encode)
+        return UsageError{"--trial works with decode only"};
+    if (command.batch) {
+        if (!values.empty())
+            return usageError("--batch reads standard input and takes no values: ", values.front());
+        return command;
+    }
+
+    if (command.action == Action::Encode) {
+        UsageError error;
+        if (!parseRecord(values, command.record, error.reason))
+            return error;
+        return command;
+    }
+
+    if (values.empty())
+        return UsageError{"decode needs a PASSWORD or --batch"};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            command.password += ' ';
+        command.password += values[i];
+    }
+    return command;
+}
+
+int runCommand(const Command &command, std::string &out, std::string &err)
+{
+    switch (command.action) {
+    case Action::Help:
+        out += usageText();
+        return ExitOk;
+    case Action::Version:
+        out += versionText();
+        out += '\n';
+        return ExitOk;
+    case Action::Encode:
+        appendEncodeAnswer(command.record, out);
+        out += '\n';
+        return ExitOk;
+    case Action::Decode:
+        if (const std::optional<Record> record = decodeText(command.password, command.trial)) {
+            appendDecodeAnswer(*record, out);
+            out += '\n';
+            return ExitOk;
+        }
+        err += RefusalText;
+        err += '\n';
+        return ExitRefused;
+    }
+    return ExitUsage;
+}
+
+BatchMode batchModeFor(const Command &command)
+{
+    if (command.action == Action::Encode)
+        return BatchMode::Encode;
+    return command.trial ? BatchMode::DecodeTrial : BatchMode::Decode;
+}
+
+} // namespace velmar::cli

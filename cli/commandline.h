@@ -1,0 +1,59 @@
+#pragma once
+// What velmar-cli's arguments ask for, its usage and version texts, and the one-shot encode
+// and decode. No I/O: answers are appended to strings that the caller writes out. Batch work
+// (--batch) is done by BatchEngine in batch.h.
+//
+// The arguments, argv[1] onwards:
+//   velmar-cli encode CIRCUIT WINS LOSSES KOS
+//   velmar-cli decode [--trial] PASSWORD...
+//   velmar-cli encode --batch          velmar-cli decode [--trial] --batch
+//   velmar-cli --help | --version
+// An argument that starts with "--" is an option, anywhere before a lone "--", which ends the
+// options; anything else ("-5" too) is the verb, when it is the first, or a value. --help and
+// --version are answered before anything else is checked, --help first.
+
+#include "cli/batch.h"
+#include "cli/recordtext.h"
+#include "codec/record.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace velmar::cli {
+
+enum class Action : std::uint8_t { Help, Version, Encode, Decode };
+
+struct Command {
+    Action action = Action::Help;
+    bool batch = false;     // Encode or Decode: one input per line from standard input
+    bool trial = false;     // Decode: decodePasswordBits instead of decodePassword
+    Record record{};        // Encode without batch
+    std::string password{}; // Decode without batch: the values joined by single blanks
+};
+
+struct UsageError {
+    std::string reason; // one line, e.g. "losses must be 0-2: 3"
+};
+
+[[nodiscard]] std::variant<Command, UsageError> parseCommandLine(std::span<const std::string_view> args);
+
+// The synopsis and a line on values and exit statuses, each line ending in a newline.
+[[nodiscard]] std::string_view usageText();
+
+// "velmar-cli 0.5", without a newline.
+[[nodiscard]] std::string versionText();
+
+// "velmar-cli: REASON", a newline, then the usage: what wrong usage writes on stderr.
+void appendUsageError(std::string_view reason, std::string &err);
+
+// Answers a command whose batch flag is clear: appends what belongs on stdout to out and on
+// stderr to err, and returns the exit status (ExitOk, or ExitRefused for a refused password).
+[[nodiscard]] int runCommand(const Command &command, std::string &out, std::string &err);
+
+// The batch mode for an Encode or Decode command.
+[[nodiscard]] BatchMode batchModeFor(const Command &command);
+
+} // namespace velmar::cli

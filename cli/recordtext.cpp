@@ -1,0 +1,134 @@
+#include "cli/recordtext.h"
+
+#include "codec/decoder.h"
+#include "codec/encoder.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+
+namespace velmar::cli {
+
+namespace {
+
+struct NumberField {
+    std::string_view name;
+    int max;
+};
+
+constexpr std::array<NumberField, 3> NumberFields{{{"wins", MaxWins}, {"losses", MaxLosses}, {"KOs", MaxKos}}};
+
+// An optional "-" and at least one digit. Values past the int range are clamped, so that a
+// long number is still reported as out of range rather than as no number at all.
+std::optional<long long> parseWholeNumber(std::string_view text)
+{
+    const bool negative = text.starts_with('-');
+    if (negative)
+        text.remove_prefix(1);
+    if (text.empty())
+        return std::nullopt;
+    long long value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        if (value < 1'000'000'000)
+            value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
+} // namespace
+
+void appendDecimal(std::uint64_t value, std::string &text)
+{
+    std::array<char, 20> digits{};
+    const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    text.append(digits.data(), end);
+}
+
+void appendValueCountReason(std::size_t count, std::string &reason)
+{
+    reason += "expected ";
+    appendDecimal(RecordValueCount, reason);
+    reason += " values (CIRCUIT WINS LOSSES KOS), got ";
+    appendDecimal(count, reason);
+}
+
+void appendPrintable(std::string_view value, std::string &text)
+{
+    constexpr std::string_view hex = "0123456789abcdef";
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            text += "\\x";
+            text += hex[byte >> 4];
+            text += hex[byte & 0xf];
+        } else {
+            text += c;
+        }
+    }
+}
+
+bool parseRecord(std::span<const std::string_view> values, Record &record, std::string &reason)
+{
+    if (values.size() != RecordValueCount) {
+        appendValueCountReason(values.size(), reason);
+        return false;
+    }
+
+    const std::optional<std::int16_t> circuit = parseCircuit(values[0]);
+    if (!circuit) {
+        reason += "circuit must be Minor, Major, World or 0-2: ";
+        appendPrintable(values[0], reason);
+        return false;
+    }
+
+    std::array<std::int16_t, NumberFields.size()> numbers{};
+    for (std::size_t i = 0; i < NumberFields.size(); ++i) {
+        const NumberField &field = NumberFields[i];
+        const std::string_view text = values[i + 1];
+        const std::optional<long long> number = parseWholeNumber(text);
+        if (!number) {
+            reason += field.name;
+            reason += " is not a number: ";
+            appendPrintable(text, reason);
+            return false;
+        }
+        if (*number < 0 || *number > field.max) {
+            reason += field.name;
+            reason += " must be 0-";
+            appendDecimal(static_cast<std::uint64_t>(field.max), reason);
+            reason += ": ";
+            appendPrintable(text, reason);
+            return false;
+        }
+        numbers[i] = static_cast<std::int16_t>(*number);
+    }
+
+    record = {*circuit, numbers[0], numbers[1], numbers[2]};
+    return true;
+}
+
+void appendEncodeAnswer(const Record &record, std::string &out)
+{
+    out += groupedPassword(encodePassword(record));
+    out += '\t';
+    out += statusText(record.wins, record.kos);
+}
+
+void appendDecodeAnswer(const Record &record, std::string &out)
+{
+    out += circuitName(record.circuit);
+    for (const std::int16_t value : {record.wins, record.losses, record.kos}) {
+        out += ' ';
+        appendDecimal(static_cast<std::uint64_t>(value), out);
+    }
+}
+
+std::optional<Record> decodeText(std::string_view utf8, bool trial)
+{
+    const PasswordDigits digits = readPasswordDigits(utf8);
+    return trial ? decodePasswordBits(digits) : decodePassword(digits);
+}
+
+} // namespace velmar::cli

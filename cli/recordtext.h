@@ -1,0 +1,52 @@
+#pragma once
+// Records as velmar-cli reads and writes them, shared by the one-shot commands and the batch
+// engine: the four encode values, the answers of encode and decode, and the exit statuses.
+// Nothing here does I/O or allocates on success; text is appended to the caller's strings.
+
+#include "codec/record.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace velmar::cli {
+
+inline constexpr std::string_view ProgramName = "velmar-cli";
+
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitRefused = 1; // decode: the password was refused
+inline constexpr int ExitUsage = 2;   // wrong usage, or a malformed encode line in a batch
+
+inline constexpr std::string_view RefusalText = "Invalid Checksum!";
+
+// CIRCUIT WINS LOSSES KOS.
+inline constexpr std::size_t RecordValueCount = 4;
+
+// Reads CIRCUIT WINS LOSSES KOS: CIRCUIT as parseCircuit takes it, the others as whole
+// decimal numbers (an optional "-" and digits) within the window's ranges. On failure returns
+// false and appends a one-line reason such as "losses must be 0-2: 3" to reason; record is
+// then unspecified.
+[[nodiscard]] bool parseRecord(std::span<const std::string_view> values, Record &record, std::string &reason);
+
+// The reason for a count of values other than four, as parseRecord words it.
+void appendValueCountReason(std::size_t count, std::string &reason);
+
+// A whole number in plain decimal.
+void appendDecimal(std::uint64_t value, std::string &text);
+
+// A value as an error message shows it: control characters become \xHH, the rest is kept.
+void appendPrintable(std::string_view value, std::string &text);
+
+// "134 556 4380<TAB>Password Not Workable.", without a newline.
+void appendEncodeAnswer(const Record &record, std::string &out);
+
+// "Minor 0 0 0", without a newline; the record must be showable.
+void appendDecodeAnswer(const Record &record, std::string &out);
+
+// The password box's text read by decodePassword, or by decodePasswordBits when trial is set.
+[[nodiscard]] std::optional<Record> decodeText(std::string_view utf8, bool trial);
+
+} // namespace velmar::cli

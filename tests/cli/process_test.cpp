@@ -1,0 +1,275 @@
+// velmar-cli run as a process: what it prints where, and its exit status.
+
+#include "batchcases.h"
+#include "process.h"
+
+#include "cli/commandline.h"
+#include "codec/decoder.h"
+#include "codec/version.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <vector>
+
+using velmar::test::ProcessResult;
+using velmar::test::runCli;
+
+namespace {
+
+const std::string Usage(velmar::cli::usageText());
+
+struct CliCase {
+    const char *name;
+    std::vector<std::string> args;
+    std::string out;
+    int exitCode = 0;
+    std::string err{};
+};
+
+void PrintTo(const CliCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+std::string caseName(const testing::TestParamInfo<CliCase> &info)
+{
+    return info.param.name;
+}
+
+class CliRun : public testing::TestWithParam<CliCase> {};
+
+TEST_P(CliRun, PrintsAndExits)
+{
+    const CliCase &c = GetParam();
+    const ProcessResult result = runCli(c.args);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+}
+
+const std::string NotWorkable = "\tPassword Not Workable.\n";
+const std::string Valid = "\tPassword Valid.\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Encode, CliRun,
+    testing::Values(CliCase{"DefaultRecord", {"encode", "Minor", "0", "0", "0"}, "134 556 4380" + NotWorkable},
+                    CliCase{"CircuitInAnyCase", {"encode", "mInOR", "0", "0", "0"}, "134 556 4380" + NotWorkable},
+                    CliCase{"CircuitAsNumber", {"encode", "0", "0", "0", "0"}, "134 556 4380" + NotWorkable},
+                    CliCase{"OneLoss", {"encode", "minor", "0", "1", "46"}, "832 438 3491" + NotWorkable},
+                    CliCase{"WorkableRecord", {"encode", "WORLD", "50", "2", "20"}, "930 018 4531" + Valid},
+                    CliCase{"LeadingZeros", {"encode", "2", "050", "02", "020"}, "930 018 4531" + Valid},
+                    CliCase{"OptionsEndBeforeValues", {"encode", "--", "World", "50", "2", "20"}, "930 018 4531" + Valid}),
+    caseName);
+
+const std::string Refused = "Invalid Checksum!\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Decode, CliRun,
+    testing::Values(CliCase{"GroupsAsSeparateArguments", {"decode", "134", "556", "4380"}, "Minor 0 0 0\n"},
+                    CliCase{"GroupedInOneArgument", {"decode", "134 556 4380"}, "Minor 0 0 0\n"},
+                    CliCase{"Ungrouped", {"decode", "1345564380"}, "Minor 0 0 0\n"},
+                    CliCase{"ArgumentsJoinedWithBlanks", {"decode", "13", "4556438", "0"}, "Minor 0 0 0\n"},
+                    CliCase{"Trial", {"decode", "--trial", "134 556 4380"}, "Minor 0 0 0\n"},
+                    CliCase{"TrialBeforeVerb", {"--trial", "decode", "134 556 4380"}, "Minor 0 0 0\n"},
+                    CliCase{"WorldRecord", {"decode", "930 018 4531"}, "World 50 2 20\n"},
+                    CliCase{"OnlyTheNamedSchemeIsTried", {"decode", "--trial", "832 438 3491"}, "Minor 0 1 46\n"},
+                    CliCase{"Refused", {"decode", "123 456 7892"}, "", 1, Refused},
+                    CliCase{"RefusedByTrial", {"decode", "--trial", "123 456 7892"}, "", 1, Refused},
+                    // A raw digit of 8: refused by one decoder, carrying no bits for the other.
+                    CliCase{"RawEightRefused", {"decode", "134 555 4380"}, "", 1, Refused},
+                    CliCase{"RawEightIgnoredByTrial", {"decode", "--trial", "134 555 4380"}, "Minor 0 0 0\n"},
+                    CliCase{"SingleDashIsAValue", {"decode", "-40 418 3491"}, "Minor 40 1 2\n"},
+                    CliCase{"OptionLikeTextAfterEndOfOptions", {"decode", "--", "--help"}, "", 1, Refused},
+                    CliCase{"InvalidByteIsOneCharacter", {"decode", "\xff" "40 418 3491"}, "Minor 40 1 2\n"},
+                    CliCase{"TwoByteCharacterIsOneCharacter", {"decode", "\xc3\xa9" "40 418 3491"}, "Minor 40 1 2\n"},
+                    CliCase{"TruncatedSequenceIsTwoCharacters", {"decode", "\xe2\x82" "40 418 3491"}, "", 1, Refused}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    HelpAndVersion, CliRun,
+    testing::Values(CliCase{"Help", {"--help"}, Usage},
+                    CliCase{"HelpAfterAVerb", {"encode", "Minor", "--help"}, Usage},
+                    CliCase{"HelpBeforeAnythingElse", {"--bogus", "encode", "--help"}, Usage},
+                    CliCase{"HelpBeforeVersion", {"--version", "--help"}, Usage},
+                    CliCase{"Version", {"--version"}, "velmar-cli " + std::string(velmar::VersionText) + "\n"}),
+    caseName);
+
+TEST(CliHelp, ShowsTheFormsValuesAndExitStatuses)
+{
+    const ProcessResult result = runCli({"--help"});
+    for (const char *part : {"velmar-cli encode CIRCUIT WINS LOSSES KOS", "velmar-cli decode [--trial] PASSWORD...",
+                             "--batch", "velmar-cli --help | --version", "0 ok, 1 refused, 2 usage"})
+        EXPECT_NE(result.out.find(part), std::string::npos) << part;
+}
+
+TEST(CliVersion, IsTheProgramNameAndTwoNumbers)
+{
+    const ProcessResult result = runCli({"--version"});
+    EXPECT_TRUE(std::regex_match(result.out, std::regex("velmar-cli [0-9]+\\.[0-9]+\n"))) << result.out;
+    EXPECT_EQ(result.exitCode, 0);
+}
+
+struct UsageCase {
+    const char *name;
+    std::vector<std::string> args;
+    std::string reason;
+};
+
+void PrintTo(const UsageCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class CliUsage : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(CliUsage, PrintsTheReasonAndTheUsageAndExitsTwo)
+{
+    const ProcessResult result = runCli(GetParam().args);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "velmar-cli: " + GetParam().reason + "\n" + Usage);
+    EXPECT_EQ(result.exitCode, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, CliUsage,
+    testing::Values(
+        UsageCase{"NoArguments", {}, "no command: use encode or decode"},
+        UsageCase{"OnlyOptions", {"--batch"}, "no command: use encode or decode"},
+        UsageCase{"UnknownVerb", {"frobnicate"}, "unknown command: frobnicate"},
+        UsageCase{"VerbIsCaseSensitive", {"Encode", "Minor", "0", "0", "0"}, "unknown command: Encode"},
+        UsageCase{"SingleDashVerb", {"-h"}, "unknown command: -h"},
+        UsageCase{"OptionAfterEndOfOptionsIsNoVerb", {"--", "--help"}, "unknown command: --help"},
+        UsageCase{"UnknownOption", {"encode", "--bogus", "Minor", "0", "0", "0"}, "unknown option: --bogus"},
+        UsageCase{"OptionWithValue", {"decode", "--trial=yes", "134 556 4380"}, "unknown option: --trial=yes"},
+        UsageCase{"LossesThree", {"encode", "Minor", "0", "3", "0"}, "losses must be 0-2: 3"},
+        UsageCase{"WinsHundred", {"encode", "Minor", "100", "0", "0"}, "wins must be 0-99: 100"},
+        UsageCase{"KosHundred", {"encode", "Minor", "0", "0", "100"}, "KOs must be 0-99: 100"},
+        UsageCase{"NegativeIsOutOfRange", {"encode", "Minor", "-5", "0", "0"}, "wins must be 0-99: -5"},
+        UsageCase{"HugeNumberIsOutOfRange", {"encode", "Minor", "0", "0", "99999999999999999999999"},
+                  "KOs must be 0-99: 99999999999999999999999"},
+        UsageCase{"NotANumber", {"encode", "Minor", "abc", "0", "0"}, "wins is not a number: abc"},
+        UsageCase{"PlusSignIsNoNumber", {"encode", "Minor", "0", "+1", "0"}, "losses is not a number: +1"},
+        UsageCase{"LoneMinusIsNoNumber", {"encode", "Minor", "0", "-", "0"}, "losses is not a number: -"},
+        UsageCase{"FractionIsNoNumber", {"encode", "Minor", "1.5", "0", "0"}, "wins is not a number: 1.5"},
+        UsageCase{"EmptyValue", {"encode", "Minor", "", "0", "0"}, "wins is not a number: "},
+        UsageCase{"ControlCharacterShownEscaped", {"encode", "Minor", "1\x1b", "0", "0"}, "wins is not a number: 1\\x1b"},
+        UsageCase{"CircuitThree", {"encode", "3", "0", "0", "0"}, "circuit must be Minor, Major, World or 0-2: 3"},
+        UsageCase{"CircuitUnknownName", {"encode", "Minors", "0", "0", "0"},
+                  "circuit must be Minor, Major, World or 0-2: Minors"},
+        UsageCase{"EncodeWithoutValues", {"encode"}, "expected 4 values (CIRCUIT WINS LOSSES KOS), got 0"},
+        UsageCase{"TooFewValues", {"encode", "Minor", "0", "0"}, "expected 4 values (CIRCUIT WINS LOSSES KOS), got 3"},
+        UsageCase{"TooManyValues", {"encode", "Minor", "0", "0", "0", "0"},
+                  "expected 4 values (CIRCUIT WINS LOSSES KOS), got 5"},
+        UsageCase{"DecodeWithoutPassword", {"decode"}, "decode needs a PASSWORD or --batch"},
+        UsageCase{"TrialWithoutPassword", {"decode", "--trial"}, "decode needs a PASSWORD or --batch"},
+        UsageCase{"TrialWithEncode", {"encode", "--trial", "Minor", "0", "0", "0"}, "--trial works with decode only"},
+        UsageCase{"EncodeBatchWithValues", {"encode", "--batch", "Minor", "0", "0", "0"},
+                  "--batch reads standard input and takes no values: Minor"},
+        UsageCase{"DecodeBatchWithPassword", {"decode", "134 556 4380", "--batch"},
+                  "--batch reads standard input and takes no values: 134 556 4380"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CliBatch, EncodeAnswersEveryLineAndReportsMalformedOnesByNumber)
+{
+    const ProcessResult result = runCli({"encode", "--batch"}, "Minor 0 0 0\n"
+                                                               "World 50 2 20\n"
+                                                               "Minor 0 3 0\n"
+                                                               "\tworld\t50  2 20 \n"
+                                                               "foo bar\n"
+                                                               "\n"
+                                                               "0 0 0 0\n");
+    EXPECT_EQ(result.out, "134 556 4380" + NotWorkable + "930 018 4531" + Valid + "\n930 018 4531" + Valid
+                  + "\n\n134 556 4380" + NotWorkable);
+    EXPECT_EQ(result.err, "velmar-cli: line 3: losses must be 0-2: 3\n"
+                          "velmar-cli: line 5: expected 4 values (CIRCUIT WINS LOSSES KOS), got 2\n"
+                          "velmar-cli: line 6: expected 4 values (CIRCUIT WINS LOSSES KOS), got 0\n");
+    EXPECT_EQ(result.exitCode, 2);
+}
+
+TEST(CliBatch, EncodeWithoutMalformedLinesExitsZero)
+{
+    const ProcessResult result = runCli({"encode", "--batch"}, "Minor 0 0 0\nWorld 50 2 20\n");
+    EXPECT_EQ(result.out, "134 556 4380" + NotWorkable + "930 018 4531" + Valid);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.exitCode, 0);
+}
+
+TEST(CliBatch, DecodeAnswersRefusalsInPlaceOnStandardOutput)
+{
+    const ProcessResult result = runCli({"decode", "--batch"}, "134 556 4380\n123 456 7892\n930 018 4531\n");
+    EXPECT_EQ(result.out, "Minor 0 0 0\nInvalid Checksum!\nWorld 50 2 20\n");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.exitCode, 0);
+}
+
+TEST(CliBatch, TrialUsesTheMenuDecoder)
+{
+    const std::string input = "134 555 4380\n832 438 3491\n";
+    EXPECT_EQ(runCli({"decode", "--batch"}, input).out, "Invalid Checksum!\nMinor 0 1 46\n");
+    EXPECT_EQ(runCli({"decode", "--trial", "--batch"}, input).out, "Minor 0 0 0\nMinor 0 1 46\n");
+}
+
+TEST(CliBatch, WindowsLineEndsAreDropped)
+{
+    EXPECT_EQ(runCli({"decode", "--batch"}, "134 556 4380\r\n930 018 4531\r\n").out, "Minor 0 0 0\nWorld 50 2 20\n");
+    const ProcessResult encoded = runCli({"encode", "--batch"}, "Minor 0 0 0\r\nWorld 50 2 20\r\n");
+    EXPECT_EQ(encoded.out, "134 556 4380" + NotWorkable + "930 018 4531" + Valid);
+    EXPECT_EQ(encoded.exitCode, 0);
+}
+
+TEST(CliBatch, FinalLineWithoutNewlineCounts)
+{
+    EXPECT_EQ(runCli({"decode", "--batch"}, "134 556 4380\n930 018 4531").out, "Minor 0 0 0\nWorld 50 2 20\n");
+    EXPECT_EQ(runCli({"encode", "--batch"}, "World 50 2 20").out, "930 018 4531" + Valid);
+}
+
+TEST(CliBatch, NoLineAfterTheFinalNewline)
+{
+    const ProcessResult empty = runCli({"decode", "--batch"}, "");
+    EXPECT_EQ(empty.out, "");
+    EXPECT_EQ(empty.exitCode, 0);
+    EXPECT_EQ(runCli({"encode", "--batch"}, "").out, "");
+    // An empty line before the final newline is a line, read as an empty password box.
+    EXPECT_EQ(runCli({"decode", "--batch"}, "134 556 4380\n\n").out,
+              "Minor 0 0 0\n" + velmar::test::decodeAnswer(velmar::decodePassword("")));
+}
+
+TEST(CliBatch, InvalidUtf8BytesAreOneCharacterEach)
+{
+    const ProcessResult result =
+        runCli({"decode", "--batch"}, "\xff" "40 418 3491\n\xc3\xa9" "40 418 3491\n\xe2\x82" "40 418 3491\n");
+    EXPECT_EQ(result.out, "Minor 40 1 2\nMinor 40 1 2\nInvalid Checksum!\n");
+    const ProcessResult encoded = runCli({"encode", "--batch"}, "Min\xffor 0 0 0\n");
+    EXPECT_EQ(encoded.out, "\n");
+    EXPECT_EQ(encoded.err, "velmar-cli: line 1: circuit must be Minor, Major, World or 0-2: Min\xffor\n");
+}
+
+TEST(CliBatch, LargeEncodeInputMatchesEveryLine)
+{
+    const velmar::test::BatchCase batch = velmar::test::encodeBatch(200'000);
+    const ProcessResult result = runCli({"encode", "--batch"}, batch.input);
+    ASSERT_EQ(result.out.size(), batch.out.size());
+    EXPECT_TRUE(result.out == batch.out);
+    EXPECT_EQ(static_cast<std::size_t>(std::ranges::count(result.err, '\n')), batch.malformedLines);
+    EXPECT_EQ(result.exitCode, 2);
+}
+
+TEST(CliBatch, LargeDecodeInputMatchesEveryLine)
+{
+    for (const bool trial : {false, true}) {
+        const velmar::test::BatchCase batch = velmar::test::decodeBatch(200'000, trial);
+        std::vector<std::string> args{"decode", "--batch"};
+        if (trial)
+            args.push_back("--trial");
+        const ProcessResult result = runCli(args, batch.input);
+        ASSERT_EQ(result.out.size(), batch.out.size()) << "trial " << trial;
+        EXPECT_TRUE(result.out == batch.out) << "trial " << trial;
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.exitCode, 0);
+    }
+}
+
+} // namespace
