@@ -16,6 +16,11 @@ if(VELMAR_SANITIZE)
     set(velmar_sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_options(${velmar_sanitize_flags})
     add_link_options(${velmar_sanitize_flags})
+    # GCC warns in its manual that sanitizers give false -Wmaybe-uninitialized reports (as in
+    # libstdc++'s <regex>); the normal build keeps the warning.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        add_compile_options(-Wno-maybe-uninitialized)
+    endif()
 endif()
 
 if(VELMAR_FUZZ)
