@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -22,11 +23,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
 #include <QScreen>
-#include <QSize>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QStringView>
@@ -108,13 +109,16 @@ constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Q
 
 constexpr int ShowNormal = 1;
 
-// Sizes are given so that each image is read only when something asks for that size.
+// The window icon in the sizes that title bars and task switchers draw; the larger ones
+// are for the desktop's launchers. The reader is told the format and not to guess it, since
+// guessing loads every image plugin there is, which costs more than the whole window.
 QIcon applicationIcon()
 {
     QIcon icon;
-    for (const int side : {16, 32, 48, 64, 128, 256}) {
-        icon.addFile(u":/icons/%1x%1/"_s.arg(side) + modGlobals::ApplicationId.toString() + u".png"_s,
-                     QSize(side, side));
+    for (const int side : {16, 32, 48, 64}) {
+        QImageReader reader(u":/icons/%1x%1/"_s.arg(side) + modGlobals::ApplicationId.toString() + u".png"_s, "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     return icon;
 }

@@ -1,6 +1,8 @@
 // Runs programs that carry the start-up probe (VELMAR_STARTUP_PROBE) in turn and reports, for
-// each, the median time from just before the process is spawned to its first painted frame,
-// and the median peak resident memory; then the ratio of each program to the last one.
+// each, the time from just before the process is spawned to its first painted frame (median
+// and fastest run), the processor time the process used (median), and its peak resident
+// memory (median); each also as a ratio to the last program. On a busy machine the fastest
+// run shows best what the program itself costs; the median shows what a user would see.
 //
 //   velmar_startup_bench [--runs N] PROGRAM... BASELINE
 
@@ -23,6 +25,7 @@ namespace {
 
 struct Sample {
     double milliseconds = 0;
+    double cpuMilliseconds = 0;
     double peakMiB = 0;
 };
 
@@ -87,6 +90,8 @@ bool runOnce(const std::string &path, Sample &sample)
     const long long frameNs = std::atoll(output.c_str() + at + std::strlen("first-frame "));
     const long long startNs = std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
     sample.milliseconds = static_cast<double>(frameNs - startNs) / 1e6;
+    const auto ms = [](const timeval &t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    sample.cpuMilliseconds = ms(usage.ru_utime) + ms(usage.ru_stime);
     sample.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB on Linux
     return true;
 }
@@ -131,22 +136,29 @@ int main(int argc, char *argv[])
         }
     }
 
-    const Program &baseline = programs.back();
-    const auto medianOf = [](const Program &p, double Sample::*field) {
-        std::vector<double> values;
-        for (const Sample &s : p.samples)
-            values.push_back(s.*field);
-        return median(values);
+    struct Summary {
+        double medianMs, fastestMs, cpuMs, peakMiB;
     };
-    const double baseMs = medianOf(baseline, &Sample::milliseconds);
-    const double baseMiB = medianOf(baseline, &Sample::peakMiB);
+    const auto summarise = [](const Program &p) {
+        std::vector<double> ms, cpu, mib;
+        for (const Sample &s : p.samples) {
+            ms.push_back(s.milliseconds);
+            cpu.push_back(s.cpuMilliseconds);
+            mib.push_back(s.peakMiB);
+        }
+        return Summary{median(ms), *std::min_element(ms.begin(), ms.end()), median(cpu), median(mib)};
+    };
+    const Summary base = summarise(programs.back());
 
-    std::printf("%d runs each, medians\n", runs);
-    std::printf("%-40s %12s %12s %10s %10s\n", "program", "first frame", "peak RSS", "time", "memory");
+    std::printf("%d runs each; first frame: median and fastest; processor time and peak RSS: median\n", runs);
+    std::printf("%-28s %10s %10s %10s %10s   %-33s\n", "program", "median", "fastest", "cpu", "peak RSS",
+                "ratios: median fastest cpu memory");
     for (const Program &p : programs) {
-        const double ms = medianOf(p, &Sample::milliseconds);
-        const double mib = medianOf(p, &Sample::peakMiB);
-        std::printf("%-40s %9.1f ms %8.1f MiB %9.3fx %9.3fx\n", p.path.c_str(), ms, mib, ms / baseMs, mib / baseMiB);
+        const Summary s = summarise(p);
+        const std::string name = p.path.substr(p.path.find_last_of('/') + 1);
+        std::printf("%-28s %7.1f ms %7.1f ms %7.1f ms %6.1f MiB   %6.3fx %6.3fx %6.3fx %6.3fx\n", name.c_str(),
+                    s.medianMs, s.fastestMs, s.cpuMs, s.peakMiB, s.medianMs / base.medianMs,
+                    s.fastestMs / base.fastestMs, s.cpuMs / base.cpuMs, s.peakMiB / base.peakMiB);
     }
     return 0;
 }
