@@ -445,7 +445,12 @@ void frmVelmar::mnuAbout_Click()
         modGlobals::Maker::WebAddress.toString(),
         modGlobals::Maker::Email.toString(),
     };
-    QMessageBox::information(this, u"About "_s + titleWithVersion(), QStringList(std::begin(lines), std::end(lines)).join(u"\r\r"_s));
+    QMessageBox box(QMessageBox::Information, u"About "_s + titleWithVersion(),
+                    QStringList(std::begin(lines), std::end(lines)).join(u"\r\r"_s), QMessageBox::Ok, this);
+    // Selectable text is laid out as a document, which breaks lines at carriage returns; some
+    // styles' read-only message text would show the five lines as one.
+    box.setTextInteractionFlags(box.textInteractionFlags() | Qt::TextSelectableByMouse);
+    box.exec();
 }
 
 void frmVelmar::mnuEmail_Click()

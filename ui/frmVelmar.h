@@ -27,13 +27,13 @@ class frmVelmar : public QMainWindow
 public:
     explicit frmVelmar(QWidget *parent = nullptr);
 
-    // "Velmar V0.5": the caption, and the first line and title of the About box.
-    [[nodiscard]] static QString titleWithVersion();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // "Velmar V0.5": the caption, and the first line and title of the About box.
+    [[nodiscard]] static QString titleWithVersion();
+
     void Form_Load();
 
     void cboWins_Click();

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QUrl>
 
 // Stands in for the desktop's mail program and browser.
@@ -25,6 +27,7 @@ class tst_Help : public QObject
     Q_OBJECT
 
 private slots:
+    void aboutBox_data();
     void aboutBox();
     void links_data();
     void links();
@@ -47,8 +50,22 @@ void tst_Help::cleanup()
     QDesktopServices::unsetUrlHandler(u"https"_s);
 }
 
+// Styles differ in how they show a message box's text: Fusion lets it be selected, the
+// Windows style does not, and read-only text turns carriage returns into blanks.
+void tst_Help::aboutBox_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::newRow("Fusion") << u"Fusion"_s;
+    QTest::newRow("Windows") << u"Windows"_s;
+}
+
 void tst_Help::aboutBox()
 {
+    QFETCH(QString, style);
+    const QString previousStyle = QApplication::style()->name();
+    QVERIFY(QApplication::setStyle(style));
+    const auto restoreStyle = qScopeGuard([&] { QApplication::setStyle(previousStyle); });
+
     WindowFixture f;
     QVERIFY(f.ready());
     auto *const about = f.window->findChild<QAction *>(u"mnuAbout"_s);
@@ -64,6 +81,7 @@ void tst_Help::aboutBox()
     QCOMPARE(box.text, u"Velmar V0.5\r\rFreeware from Ashgrove.\r\rWritten by the Ashgrove team.\r\r"
                        "https://www.ashgrove.example/\r\rvelmar@ashgrove.example"_s);
     QCOMPARE(box.text.split(u"\r\r"_s).first(), f.window->windowTitle());
+    QCOMPARE(box.shownLines, 9); // five lines with an empty one between each
     QCOMPARE(box.icon, QMessageBox::Information);
     QCOMPARE(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(box.buttonCount, 1);

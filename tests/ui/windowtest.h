@@ -111,6 +111,7 @@ struct BoxSeen {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons standardButtons;
     qsizetype buttonCount = 0;
+    int shownLines = 0; // lines the text takes on screen, empty ones included
 };
 
 // Polls for the modal message box that the next action opens, records it and presses its
@@ -140,7 +141,9 @@ private:
         }
         ++boxes;
         box = BoxSeen{modal->text(), modal->windowTitle(), modal->icon(), modal->standardButtons(),
-                      modal->buttons().size()};
+                      modal->buttons().size(), 0};
+        if (const auto *const label = modal->findChild<QLabel *>(u"qt_msgbox_label"_s))
+            box->shownLines = label->height() / label->fontMetrics().lineSpacing();
         if (QAbstractButton *const ok = modal->button(QMessageBox::Ok))
             ok->click();
         else
