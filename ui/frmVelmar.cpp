@@ -168,15 +168,15 @@ frmVelmar::frmVelmar(QWidget *parent)
     cmdDecode->setDefault(false);
     cmdDecode->setFocusPolicy(Qt::StrongFocus);
 
-    const std::array<std::pair<QComboBox *, TwipRect>, 3> lists{{
-        {cboKO, Layout::cboKO}, {cboLoss, Layout::cboLoss}, {cboWins, Layout::cboWins}}};
-    for (const auto &[list, place] : lists)
-        list->setGeometry(pixelRect(place));
+    // No captions beside the lists: their accessible names are what tells them apart.
     cboKO->setObjectName(u"cboKO"_s);
+    cboKO->setGeometry(pixelRect(Layout::cboKO));
     cboKO->setAccessibleName(u"KOs"_s);
     cboLoss->setObjectName(u"cboLoss"_s);
+    cboLoss->setGeometry(pixelRect(Layout::cboLoss));
     cboLoss->setAccessibleName(u"Losses"_s);
     cboWins->setObjectName(u"cboWins"_s);
+    cboWins->setGeometry(pixelRect(Layout::cboWins));
     cboWins->setAccessibleName(u"Wins"_s);
 
     for (int index = 0; index < static_cast<int>(optTitle.size()); ++index) {
@@ -265,8 +265,7 @@ void frmVelmar::Form_Load()
         const QSignalBlocker blockWins(cboWins);
         const QSignalBlocker blockKO(cboKO);
         const QSignalBlocker blockLoss(cboLoss);
-        const QStringList hundred = numberEntries(velmar::MaxWins);
-        cboWins->addItems(hundred);
+        cboWins->addItems(numberEntries(velmar::MaxWins));
         cboKO->addItems(numberEntries(velmar::MaxKos));
         cboLoss->addItems(numberEntries(velmar::MaxLosses));
         cboWins->setCurrentIndex(-1);
