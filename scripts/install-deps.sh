@@ -7,6 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev
     xvfb xauth
+    desktop-file-utils appstream dpkg-dev file groff-base
 )
 
 missing=()

@@ -1,21 +1,22 @@
 #pragma once
 // The maker's values and the link opener that hands a URL to the desktop shell.
 
+#include "ui/appidentity.h"
+
 #include <QString>
 #include <QStringView>
 
 namespace modGlobals {
 
-// The desktop's name for the program: its desktop entry and its icon files.
-inline constexpr QStringView ApplicationId = u"example.ashgrove.Velmar";
+inline constexpr QStringView ApplicationId = appidentity::ApplicationId;
 
 // Everything the program says about its maker; the .example domain keeps every link
 // away from real hosts.
 struct Maker {
-    static constexpr QStringView Domain = u"ashgrove.example";
-    static constexpr QStringView WebPage = u"https://ashgrove.example/velmar/";
+    static constexpr QStringView Domain = appidentity::MakerDomain;
+    static constexpr QStringView WebPage = appidentity::MakerWebPage;
     static constexpr QStringView WebAddress = u"https://www.ashgrove.example/";
-    static constexpr QStringView Email = u"velmar@ashgrove.example";
+    static constexpr QStringView Email = appidentity::MakerEmail;
     static constexpr QStringView Notice = u"Freeware from Ashgrove.";
     static constexpr QStringView Credit = u"Written by the Ashgrove team.";
 };
