@@ -5,8 +5,9 @@ set -euo pipefail
 packages=(
     cmake g++ ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev qt6-wayland
     xvfb xauth
+    desktop-file-utils appstream dpkg-dev file groff-base
     clang-14 libclang-rt-14-dev llvm-14
 )
 

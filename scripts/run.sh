@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Velmar and starts it.
+# Installs what is missing, builds Velmar and starts its window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# A window needs a display; without one Qt would abort with a core dump.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "velmar: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
+    echo "Run this from a desktop session, or under Xvfb: xvfb-run ./scripts/run.sh" >&2
+    exit 1
+fi
 
 scripts/install-deps.sh
 
 [ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build
+cmake --build build --target velmar
 
-build/cli/velmar-cli --help
+exec build/ui/velmar

@@ -1,0 +1,15 @@
+// The yardstick for velmar's start-up: an empty Qt main window, nothing else.
+#include "StartupProbe.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    StartupProbe::installIfRequested(app);
+
+    QMainWindow window;
+    window.show();
+    return QApplication::exec();
+}

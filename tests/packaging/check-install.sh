@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the build tree into a scratch DESTDIR under /usr and checks every expected file.
+set -euo pipefail
+build=$1 dest=$2 has_window=$3
+here=$(dirname "$0")
+
+rm -rf "$dest"
+DESTDIR="$dest" cmake --install "$build" --prefix /usr >/dev/null
+
+status=0
+while read -r first rest; do
+    case $first in '#'*|'') continue ;; esac
+    path=$first
+    if [ "$first" = window ]; then
+        [ "$has_window" = 1 ] || continue
+        path=$rest
+    fi
+    if [ ! -s "$dest/usr/$path" ]; then
+        echo "missing or empty: /usr/$path"
+        status=1
+    fi
+done < "$here/expected-files.txt"
+
+# The installed programs must be the real ones, not placeholders.
+"$dest/usr/bin/velmar-cli" --version | grep -qx 'velmar-cli [0-9.]*' || { echo "installed velmar-cli does not run"; status=1; }
+[ "$has_window" = 1 ] && { [ -x "$dest/usr/bin/velmar" ] || { echo "velmar is not executable"; status=1; }; }
+# Nothing of the build's own (libraries, headers, test programs) may be installed.
+extra=$(find "$dest/usr" -type f \( -name '*.a' -o -name '*.h' -o -name '*test*' \) | head -n 5)
+[ -z "$extra" ] || { echo "unexpected files installed: $extra"; status=1; }
+
+[ $status -eq 0 ] && echo "install into DESTDIR: all expected files present"
+exit $status

@@ -1,0 +1,156 @@
+// The Help menu: the About box and the two links, caught where the desktop would open them.
+
+#include "windowtest.h"
+
+#include "modGlobals.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QUrl>
+
+// Stands in for the desktop's mail program and browser.
+class LinkCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+class tst_Help : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aboutBox_data();
+    void aboutBox();
+    void links_data();
+    void links();
+    void failingLinkShowsNothing();
+    void init();
+    void cleanup();
+
+private:
+    LinkCatcher desktop;
+};
+
+void tst_Help::init()
+{
+    desktop.opened.clear();
+}
+
+void tst_Help::cleanup()
+{
+    QDesktopServices::unsetUrlHandler(u"mailto"_s);
+    QDesktopServices::unsetUrlHandler(u"https"_s);
+}
+
+// Styles differ in how they show a message box's text: Fusion lets it be selected, the
+// Windows style does not, and read-only text turns carriage returns into blanks.
+void tst_Help::aboutBox_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::newRow("Fusion") << u"Fusion"_s;
+    QTest::newRow("Windows") << u"Windows"_s;
+}
+
+void tst_Help::aboutBox()
+{
+    QFETCH(QString, style);
+    const QString previousStyle = QApplication::style()->name();
+    QVERIFY(QApplication::setStyle(style));
+    const auto restoreStyle = qScopeGuard([&] { QApplication::setStyle(previousStyle); });
+
+    WindowFixture f;
+    QVERIFY(f.ready());
+    auto *const about = f.window->findChild<QAction *>(u"mnuAbout"_s);
+    QVERIFY(about);
+    const Shown before(f.c);
+
+    MessageBoxWatcher boxes;
+    about->trigger();
+
+    QCOMPARE(boxes.count(), 1);
+    const BoxSeen &box = *boxes.seen();
+    QCOMPARE(box.title, u"About Velmar V0.5"_s);
+    QCOMPARE(box.text, u"Velmar V0.5\r\rFreeware from Ashgrove.\r\rWritten by the Ashgrove team.\r\r"
+                       "https://www.ashgrove.example/\r\rvelmar@ashgrove.example"_s);
+    QCOMPARE(box.text.split(u"\r\r"_s).first(), f.window->windowTitle());
+    QCOMPARE(box.shownLines, 9); // five lines with an empty one between each
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QCOMPARE(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.buttonCount, 1);
+    QCOMPARE(Shown(f.c), before);
+}
+
+void tst_Help::links_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("query");
+
+    QTest::newRow("Email Author") << u"mnuEmail"_s << u"mailto"_s << u"velmar@ashgrove.example"_s
+                                  << u"subject=Velmar 0.5"_s;
+    QTest::newRow("the maker's web page") << u"mnuAshgrove"_s << u"https"_s << u"/velmar/"_s << QString();
+}
+
+void tst_Help::links()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, scheme);
+    QFETCH(QString, path);
+    QFETCH(QString, query);
+
+    WindowFixture f;
+    QVERIFY(f.ready());
+    auto *const item = f.window->findChild<QAction *>(action);
+    QVERIFY(item);
+    QDesktopServices::setUrlHandler(scheme, &desktop, "open");
+    const Shown before(f.c);
+
+    MessageBoxWatcher boxes(300);
+    item->trigger();
+
+    QCOMPARE(desktop.opened.size(), 1);
+    const QUrl &url = desktop.opened.first();
+    QCOMPARE(url.scheme(), scheme);
+    QCOMPARE(url.host(), scheme == u"https" ? u"ashgrove.example"_s : QString());
+    QCOMPARE(url.path(), path);
+    QCOMPARE(url.query(QUrl::FullyDecoded), query);
+    QTest::qWait(400);
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(Shown(f.c), before);
+}
+
+void tst_Help::failingLinkShowsNothing()
+{
+    WindowFixture f;
+    QVERIFY(f.ready());
+    const Shown before(f.c);
+
+    // With no handler the offscreen platform opens nothing.
+    QVERIFY(!modGlobals::OpenWebLink(u"https://ashgrove.example/velmar/"_s, 1));
+    QVERIFY(!modGlobals::OpenWebLink(u"mailto:velmar@ashgrove.example"_s, 1));
+
+    MessageBoxWatcher boxes(300);
+    for (const QString &name : {u"mnuEmail"_s, u"mnuAshgrove"_s}) {
+        auto *const item = f.window->findChild<QAction *>(name);
+        QVERIFY(item);
+        item->trigger();
+    }
+    QTest::qWait(400);
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    for (const QWidget *const w : QApplication::topLevelWidgets())
+        QVERIFY(w == f.window.get() || !w->isVisible());
+    QCOMPARE(Shown(f.c), before);
+}
+
+QTEST_MAIN(tst_Help)
+#include "tst_help.moc"

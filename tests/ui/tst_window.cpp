@@ -1,0 +1,402 @@
+// The window as it starts, its selectors re-encoding, Reset and Quit, and its layout:
+// geometry, size, tab order, menus and accessible names.
+
+#include "windowtest.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSignalSpy>
+
+#include <limits>
+
+namespace {
+
+const QString StartPassword = u"134 556 4380"_s;
+const QString Valid = u"Password Valid."_s;
+const QString NotWorkable = u"Password Not Workable."_s;
+
+// A menu's items as "caption" or "-" for a separator, each with its objectName.
+QStringList describe(const QMenu *menu)
+{
+    QStringList items;
+    for (const QAction *const action : menu->actions())
+        items.append((action->isSeparator() ? u"-"_s : action->text()) + u" "_s + action->objectName());
+    return items;
+}
+
+} // namespace
+
+class tst_Window : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stateAfterLoad();
+    void selectorsShowTheirRecordsPassword_data();
+    void selectorsShowTheirRecordsPassword();
+    void everySelectorOverwritesTypedText_data();
+    void everySelectorOverwritesTypedText();
+    void circuitChangeKeepsListsAndStatus();
+    void encoderSurvivesListsWithoutSelection();
+    void resetShowsTheStartState_data();
+    void resetShowsTheStartState();
+    void geometryFollowsTheLayoutTable();
+    void windowIsFixedCentredAndCannotMaximise();
+    void tabOrder();
+    void menus();
+    void accessibleNames();
+    // These end the event loop: keep them last.
+    void quitEndsTheProgram();
+    void closingTheWindowEndsTheProgram();
+};
+
+void tst_Window::stateAfterLoad()
+{
+    WindowFixture f;
+    QVERIFY(f.ready());
+    const Controls &c = f.c;
+
+    QCOMPARE(f.window->windowTitle(), u"Velmar V0.5"_s);
+    QVERIFY(!f.window->windowIcon().isNull());
+
+    QCOMPARE(c.cboWins->count(), 100);
+    QCOMPARE(c.cboLoss->count(), 3);
+    QCOMPARE(c.cboKO->count(), 100);
+    for (const QComboBox *const list : {c.cboWins, c.cboLoss, c.cboKO}) {
+        QVERIFY(!list->isEditable());
+        for (int n = 0; n < list->count(); ++n)
+            QCOMPARE(list->itemText(n), u" "_s + QString::number(n));
+    }
+
+    QCOMPARE(c.circuit(), 0);
+    QCOMPARE(c.optTitle[0]->text(), u"Minor"_s);
+    QCOMPARE(c.optTitle[1]->text(), u"Major"_s);
+    QCOMPARE(c.optTitle[2]->text(), u"World"_s);
+    QCOMPARE(c.cboWins->currentIndex(), 0);
+    QCOMPARE(c.cboLoss->currentIndex(), 0);
+    QCOMPARE(c.cboKO->currentIndex(), 0);
+    QCOMPARE(c.txtPW->text(), StartPassword);
+    QCOMPARE(c.lblStatus->text(), NotWorkable);
+    QCOMPARE(c.cmdDecode->text(), u"Decode"_s);
+
+    QCOMPARE(QApplication::focusWidget(), c.optTitle[0]);
+}
+
+void tst_Window::selectorsShowTheirRecordsPassword_data()
+{
+    QTest::addColumn<int>("circuit");
+    QTest::addColumn<int>("wins");
+    QTest::addColumn<int>("losses");
+    QTest::addColumn<int>("kos");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("wins 2 is too few") << 0 << 2 << 0 << 0 << u"134 450 4380"_s << NotWorkable;
+    QTest::newRow("wins 3 KOs 3") << 0 << 3 << 0 << 3 << u"190 452 4380"_s << Valid;
+    QTest::newRow("more KOs than wins") << 0 << 5 << 0 << 6 << u"165 418 5380"_s << NotWorkable;
+    QTest::newRow("Major 45 1 12, scheme 2") << 1 << 45 << 1 << 12 << u"380 456 8809"_s << Valid;
+    QTest::newRow("Major 0 2 0, scheme 0") << 1 << 0 << 2 << 0 << u"134 456 4490"_s << NotWorkable;
+    QTest::newRow("World 99 2 99, the last entries") << 2 << 99 << 2 << 99 << u"184 952 7921"_s << Valid;
+    QTest::newRow("World 7 1 7") << 2 << 7 << 1 << 7 << u"181 412 5340"_s << Valid;
+}
+
+void tst_Window::selectorsShowTheirRecordsPassword()
+{
+    QFETCH(int, circuit);
+    QFETCH(int, wins);
+    QFETCH(int, losses);
+    QFETCH(int, kos);
+    QFETCH(QString, password);
+    QFETCH(QString, status);
+
+    WindowFixture f;
+    QVERIFY(f.ready());
+    const Controls &c = f.c;
+
+    QTest::mouseClick(c.optTitle[static_cast<std::size_t>(circuit)], Qt::LeftButton);
+    QCOMPARE(c.circuit(), circuit);
+    c.cboWins->setCurrentIndex(wins);
+    c.cboLoss->setCurrentIndex(losses);
+    c.cboKO->setCurrentIndex(kos);
+
+    QCOMPARE(c.txtPW->text(), password);
+    QCOMPARE(c.lblStatus->text(), status);
+
+    // The same record again gives the same password.
+    QTest::mouseClick(c.optTitle[static_cast<std::size_t>((circuit + 1) % 3)], Qt::LeftButton);
+    QTest::mouseClick(c.optTitle[static_cast<std::size_t>(circuit)], Qt::LeftButton);
+    QCOMPARE(c.txtPW->text(), password);
+}
+
+void tst_Window::everySelectorOverwritesTypedText_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("password");
+
+    // From Minor 5 0 0, one step down a list or over to Major.
+    QTest::newRow("wins") << u"cboWins"_s << u"130 450 5380"_s; // Minor 6 0 0
+    QTest::newRow("losses") << u"cboLoss"_s << u"740 512 5491"_s; // Minor 5 1 0
+    QTest::newRow("KOs") << u"cboKO"_s << u"150 458 5380"_s; // Minor 5 0 1
+    QTest::newRow("circuit") << u"optTitle"_s << u"740 612 5311"_s; // Major 5 0 0
+}
+
+void tst_Window::everySelectorOverwritesTypedText()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, password);
+
+    WindowFixture f;
+    QVERIFY(f.ready());
+    const Controls &c = f.c;
+    c.cboWins->setCurrentIndex(5);
+
+    c.txtPW->setFocus();
+    c.txtPW->selectAll();
+    QTest::keyClicks(c.txtPW, u"4242"_s);
+    QCOMPARE(c.txtPW->text(), u"4242"_s);
+
+    if (control == u"optTitle") {
+        QTest::mouseClick(c.optTitle[1], Qt::LeftButton);
+    } else {
+        auto *const list = f.window->findChild<QComboBox *>(control);
+        QVERIFY(list);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+    }
+
+    QCOMPARE(c.txtPW->text(), password);
+}
+
+void tst_Window::circuitChangeKeepsListsAndStatus()
+{
+    WindowFixture f;
+    QVERIFY(f.ready());
+    const Controls &c = f.c;
+    c.select(0, 45, 1, 12);
+    const Shown minor(c);
+
+    QTest::mouseClick(c.optTitle[2], Qt::LeftButton);
+    const Shown world(c);
+    QCOMPARE(world.circuit, 2);
+    QCOMPARE(world.wins, 45);
+    QCOMPARE(world.losses, 1);
+    QCOMPARE(world.kos, 12);
+    QCOMPARE(world.status, minor.status);
+    QCOMPARE(minor.password, u"020 612 5891"_s); // scheme 1
+    QCOMPARE(world.password, u"260 518 5540"_s); // scheme 0
+}
+
+// While the load fills the lists, the encoder runs with losses and KOs not yet selected.
+void tst_Window::encoderSurvivesListsWithoutSelection()
+{
+    WindowFixture f;
+    QVERIFY(f.ready());
+    const Controls &c = f.c;
+
+    c.cboLoss->setCurrentIndex(-1);
+    c.cboKO->setCurrentIndex(-1);
+    c.cboWins->setCurrentIndex(5);
+    // No losses selected counts as both loss bits set, under scheme 0.
+    QCOMPARE(c.txtPW->text(), u"130 518 5420"_s);
+    QCOMPARE(c.lblStatus->text(), Valid);
+}
+
+void tst_Window::resetShowsTheStartState_data()
+{
+    QTest::addColumn<int>("circuit");
+    QTest::addColumn<int>("wins");
+    QTest::addColumn<int>("losses");
+    QTest::addColumn<int>("kos");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("typedMayStay");
+
+    QTest::newRow("from the start state") << 0 << 0 << 0 << 0 << QString() << false;
+    QTest::newRow("from World 99 2 99") << 2 << 99 << 2 << 99 << QString() << false;
+    QTest::newRow("from Major with typed text") << 1 << 45 << 1 << 12 << u"12345"_s << false;
+    // Nothing to select anew, so nothing need re-encode.
+    QTest::newRow("from the start record with typed text") << 0 << 0 << 0 << 0 << u"999"_s << true;
+}
+
+void tst_Window::resetShowsTheStartState()
+{
+    QFETCH(int, circuit);
+    QFETCH(int, wins);
+    QFETCH(int, losses);
+    QFETCH(int, kos);
+    QFETCH(QString, typed);
+    QFETCH(bool, typedMayStay);
+
+    WindowFixture f;
+    QVERIFY(f.ready());
+    const Controls &c = f.c;
+    const Shown start(c);
+    c.select(circuit, wins, losses, kos);
+    if (!typed.isEmpty())
+        c.txtPW->setText(typed);
+
+    auto *const reset = f.window->findChild<QAction *>(u"mnuReset"_s);
+    QVERIFY(reset);
+    reset->trigger();
+
+    Shown after(c);
+    if (typedMayStay && after.password == typed)
+        after.password = start.password;
+    QCOMPARE(after, start);
+}
+
+void tst_Window::geometryFollowsTheLayoutTable()
+{
+    WindowFixture f;
+    QVERIFY(f.ready());
+    const Controls &c = f.c;
+
+    const QWidget *const client = f.window->centralWidget();
+    QVERIFY(client);
+    QCOMPARE(client->size(), QSize(357, 131));
+
+    // Twips of the layout table divided by 15.
+    QCOMPARE(c.txtPW->geometry(), QRect(112, 72, 161, 19));
+    QCOMPARE(c.cmdDecode->geometry(), QRect(280, 72, 57, 25));
+    QCOMPARE(c.cboKO->geometry(), QRect(280, 40, 57, 21));
+    QCOMPARE(c.cboLoss->geometry(), QRect(184, 40, 57, 21));
+    QCOMPARE(c.cboWins->geometry(), QRect(112, 40, 57, 21));
+    QCOMPARE(c.optTitle[0]->geometry(), QRect(8, 8, 81, 33));
+    QCOMPARE(c.optTitle[1]->geometry(), QRect(8, 32, 81, 33));
+    QCOMPARE(c.optTitle[2]->geometry(), QRect(8, 56, 81, 33));
+    QCOMPARE(c.lblStatus->geometry(), QRect(112, 104, 225, 17));
+    QVERIFY(c.lblStatus->alignment() & Qt::AlignHCenter);
+
+    for (const QWidget *const w : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QCOMPARE(w->parentWidget(), client);
+    QCOMPARE(c.txtPW->maxLength(), std::numeric_limits<int>::max());
+}
+
+void tst_Window::windowIsFixedCentredAndCannotMaximise()
+{
+    WindowFixture f;
+    QVERIFY(f.ready());
+    frmVelmar &w = *f.window;
+
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    QCOMPARE(w.size(), w.minimumSize());
+    QCOMPARE(w.height(), w.menuBar()->height() + 131);
+
+    const Qt::WindowFlags flags = w.windowFlags();
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+
+    const QPoint screenCentre = w.screen()->availableGeometry().center();
+    QVERIFY2((w.geometry().center() - screenCentre).manhattanLength() <= 2,
+             qPrintable(u"window centre %1,%2"_s.arg(w.geometry().center().x()).arg(w.geometry().center().y())));
+}
+
+void tst_Window::tabOrder()
+{
+    WindowFixture f;
+    QVERIFY(f.ready());
+    const Controls &c = f.c;
+
+    const QList<QWidget *> expected{c.optTitle[0], c.optTitle[1], c.optTitle[2], c.cboWins,
+                                    c.cboLoss,     c.cboKO,       c.cmdDecode,   c.txtPW};
+    QList<QWidget *> chain;
+    QWidget *w = c.optTitle[0];
+    do {
+        if (w->focusPolicy() != Qt::NoFocus)
+            chain.append(w);
+        w = w->nextInFocusChain();
+    } while (w != c.optTitle[0] && chain.size() < 20);
+    QCOMPARE(chain, expected);
+    QCOMPARE(c.lblStatus->focusPolicy(), Qt::NoFocus);
+
+    // Tab walks the chain; it enters the circuit buttons at the selected one, as arrow keys
+    // move within them.
+    const auto tabFrom = [](QWidget *from) {
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+    QCOMPARE(tabFrom(c.optTitle[0]), c.cboWins);
+    QCOMPARE(tabFrom(c.cboWins), c.cboLoss);
+    QCOMPARE(tabFrom(c.cboLoss), c.cboKO);
+    QCOMPARE(tabFrom(c.cboKO), c.cmdDecode);
+    QCOMPARE(tabFrom(c.cmdDecode), c.txtPW);
+    QCOMPARE(tabFrom(c.txtPW), c.optTitle[0]);
+    QTest::mouseClick(c.optTitle[2], Qt::LeftButton);
+    QCOMPARE(tabFrom(c.txtPW), c.optTitle[2]);
+}
+
+void tst_Window::menus()
+{
+    WindowFixture f;
+    QVERIFY(f.ready());
+    const QMenuBar *const bar = f.window->menuBar();
+
+    auto *const file = f.window->findChild<QMenu *>(u"mnuFile"_s);
+    auto *const help = f.window->findChild<QMenu *>(u"mnuHelp"_s);
+    auto *const internet = f.window->findChild<QMenu *>(u"mnuInternet"_s);
+    QVERIFY(file && help && internet);
+
+    QCOMPARE(bar->actions(), (QList<QAction *>{file->menuAction(), help->menuAction()}));
+    QCOMPARE(file->title(), u"&File"_s);
+    QCOMPARE(help->title(), u"&Help"_s);
+    QCOMPARE(describe(file), (QStringList{u"&Reset mnuReset"_s, u"&Decode mnuDecode"_s, u"- mnuFiller1"_s,
+                                          u"&Quit mnuQuit"_s}));
+    QCOMPARE(describe(help), (QStringList{u"&About mnuAbout"_s, u"- mnuFiller2"_s, u"&Internet "_s}));
+    QCOMPARE(help->actions().last()->menu(), internet);
+    QCOMPARE(describe(internet), (QStringList{u"&Email Author mnuEmail"_s, u"&ashgrove.example mnuAshgrove"_s}));
+
+    for (const QMenu *const menu : {file, help, internet}) {
+        for (const QAction *const action : menu->actions()) {
+            QVERIFY(action->isEnabled());
+            QVERIFY(action->isVisible());
+            QVERIFY(!action->isCheckable());
+            QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
+        }
+    }
+}
+
+void tst_Window::accessibleNames()
+{
+    WindowFixture f;
+    QVERIFY(f.ready());
+    const Controls &c = f.c;
+
+    QCOMPARE(c.cboWins->accessibleName(), u"Wins"_s);
+    QCOMPARE(c.cboLoss->accessibleName(), u"Losses"_s);
+    QCOMPARE(c.cboKO->accessibleName(), u"KOs"_s);
+    QCOMPARE(c.txtPW->accessibleName(), u"Password"_s);
+    QCOMPARE(c.lblStatus->accessibleName(), u"Status"_s);
+    // The names are for screen readers only; nothing is shown beside the controls.
+    QVERIFY(f.window->findChildren<QLabel *>().size() == 1);
+}
+
+void tst_Window::quitEndsTheProgram()
+{
+    WindowFixture f;
+    QVERIFY(f.ready());
+    auto *const quit = f.window->findChild<QAction *>(u"mnuQuit"_s);
+    QVERIFY(quit);
+
+    QTimer::singleShot(0, quit, &QAction::trigger);
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); }); // a broken Quit fails, not hangs
+    QCOMPARE(QApplication::exec(), 0);
+}
+
+void tst_Window::closingTheWindowEndsTheProgram()
+{
+    WindowFixture f;
+    QVERIFY(f.ready());
+
+    QTimer::singleShot(0, f.window.get(), &QWidget::close);
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+}
+
+QTEST_MAIN(tst_Window)
+#include "tst_window.moc"

@@ -1,0 +1,169 @@
+#pragma once
+// What the window tests share: the window's controls found by their names, a reading of
+// everything the user sees, and a watcher that answers the modal message box an action opens.
+
+#include "frmVelmar.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+struct Controls {
+    QComboBox *cboWins = nullptr;
+    QComboBox *cboLoss = nullptr;
+    QComboBox *cboKO = nullptr;
+    QLineEdit *txtPW = nullptr;
+    QPushButton *cmdDecode = nullptr;
+    QLabel *lblStatus = nullptr;
+    std::array<QRadioButton *, 3> optTitle{}; // by index
+
+    explicit Controls(const QWidget &window)
+        : cboWins(window.findChild<QComboBox *>(u"cboWins"_s))
+        , cboLoss(window.findChild<QComboBox *>(u"cboLoss"_s))
+        , cboKO(window.findChild<QComboBox *>(u"cboKO"_s))
+        , txtPW(window.findChild<QLineEdit *>(u"txtPW"_s))
+        , cmdDecode(window.findChild<QPushButton *>(u"cmdDecode"_s))
+        , lblStatus(window.findChild<QLabel *>(u"lblStatus"_s))
+    {
+        for (QRadioButton *const button : window.findChildren<QRadioButton *>(u"optTitle"_s)) {
+            const int index = button->property("index").toInt();
+            if (index >= 0 && index < 3)
+                optTitle[static_cast<std::size_t>(index)] = button;
+        }
+    }
+
+    [[nodiscard]] bool complete() const
+    {
+        return cboWins && cboLoss && cboKO && txtPW && cmdDecode && lblStatus
+            && std::all_of(optTitle.begin(), optTitle.end(), [](const QRadioButton *b) { return b != nullptr; });
+    }
+
+    [[nodiscard]] int circuit() const
+    {
+        for (int i = 0; i < 3; ++i) {
+            if (optTitle[static_cast<std::size_t>(i)]->isChecked())
+                return i;
+        }
+        return -1;
+    }
+
+    void select(int circuit, int wins, int losses, int kos) const
+    {
+        optTitle[static_cast<std::size_t>(circuit)]->setChecked(true);
+        cboWins->setCurrentIndex(wins);
+        cboLoss->setCurrentIndex(losses);
+        cboKO->setCurrentIndex(kos);
+    }
+};
+
+// Everything that a decode or a selector can change, to compare before and after.
+struct Shown {
+    int circuit = -1;
+    int wins = -1;
+    int losses = -1;
+    int kos = -1;
+    QString password;
+    QString status;
+
+    explicit Shown(const Controls &c)
+        : circuit(c.circuit())
+        , wins(c.cboWins->currentIndex())
+        , losses(c.cboLoss->currentIndex())
+        , kos(c.cboKO->currentIndex())
+        , password(c.txtPW->text())
+        , status(c.lblStatus->text())
+    {
+    }
+
+    friend bool operator==(const Shown &, const Shown &) = default;
+};
+
+inline char *toString(const Shown &s)
+{
+    return QTest::toString(u"circuit %1, wins %2, losses %3, KOs %4, \"%5\", \"%6\""_s.arg(s.circuit)
+                               .arg(s.wins)
+                               .arg(s.losses)
+                               .arg(s.kos)
+                               .arg(s.password.left(40), s.status));
+}
+
+struct BoxSeen {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons standardButtons;
+    qsizetype buttonCount = 0;
+    int shownLines = 0; // lines the text takes on screen, empty ones included
+};
+
+// Polls for the modal message box that the next action opens, records it and presses its
+// OK button. Polling matters: a single shot that fires before the box exists would leave the
+// box's exec() waiting for ever.
+class MessageBoxWatcher
+{
+public:
+    explicit MessageBoxWatcher(int deadlineMs = 5000)
+        : deadline(deadlineMs)
+    {
+        QObject::connect(&timer, &QTimer::timeout, &timer, [this] { poll(); });
+        timer.start(10);
+    }
+
+    [[nodiscard]] const std::optional<BoxSeen> &seen() const { return box; }
+    [[nodiscard]] int count() const { return boxes; }
+
+private:
+    void poll()
+    {
+        auto *const modal = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!modal) {
+            if (deadline.hasExpired())
+                timer.stop();
+            return;
+        }
+        ++boxes;
+        box = BoxSeen{modal->text(), modal->windowTitle(), modal->icon(), modal->standardButtons(),
+                      modal->buttons().size(), 0};
+        if (const auto *const label = modal->findChild<QLabel *>(u"qt_msgbox_label"_s))
+            box->shownLines = label->height() / label->fontMetrics().lineSpacing();
+        if (QAbstractButton *const ok = modal->button(QMessageBox::Ok))
+            ok->click();
+        else
+            modal->reject();
+    }
+
+    QTimer timer;
+    QDeadlineTimer deadline;
+    std::optional<BoxSeen> box;
+    int boxes = 0;
+};
+
+// A shown window with its controls; QVERIFY(ready()) before use.
+struct WindowFixture {
+    std::unique_ptr<frmVelmar> window = std::make_unique<frmVelmar>();
+    Controls c{*window};
+
+    [[nodiscard]] bool ready()
+    {
+        window->show();
+        return c.complete() && QTest::qWaitForWindowActive(window.get());
+    }
+};

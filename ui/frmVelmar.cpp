@@ -1,0 +1,466 @@
+#include "frmVelmar.h"
+
+#include "modGlobals.h"
+
+#include "codec/decoder.h"
+#include "codec/encoder.h"
+#include "codec/passwordtext.h"
+#include "codec/record.h"
+#include "codec/version.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRect>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <QStringView>
+#include <QStyle>
+
+#include <limits>
+#include <optional>
+#include <string_view>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The window's layout in twips, the unit it was drawn in.
+struct TwipRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+namespace Layout {
+constexpr TwipRect Client{0, 0, 5355, 1965};
+constexpr TwipRect txtPW{1680, 1080, 2415, 285};
+constexpr TwipRect cmdDecode{4200, 1080, 855, 375};
+constexpr TwipRect cboKO{4200, 600, 855, 315};
+constexpr TwipRect cboLoss{2760, 600, 855, 315};
+constexpr TwipRect cboWins{1680, 600, 855, 315};
+constexpr std::array<TwipRect, 3> optTitle{{
+    {120, 120, 1215, 495},
+    {120, 480, 1215, 495},
+    {120, 840, 1215, 495},
+}};
+constexpr TwipRect lblStatus{1680, 1560, 3375, 255};
+} // namespace Layout
+
+// 15 twips make one pixel at 96 dpi; Qt's device-independent pixels scale the rest.
+constexpr int pixels(int twips)
+{
+    return (twips + 7) / 15;
+}
+
+QRect pixelRect(const TwipRect &r)
+{
+    return {pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height)};
+}
+
+QString fromCodec(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// What a list entry shows: the number after one blank, where a sign would stand.
+QStringList numberEntries(int last)
+{
+    QStringList entries;
+    entries.reserve(last + 1);
+    for (int n = 0; n <= last; ++n)
+        entries.append(u' ' + QString::number(n));
+    return entries;
+}
+
+// The number that a list's shown text stands for; an empty text, a list with nothing
+// selected, stands for 0.
+std::int16_t listValue(const QComboBox *list)
+{
+    return list->currentText().trimmed().toShort();
+}
+
+velmar::PasswordDigits passwordDigits(const QLineEdit *box)
+{
+    const QString text = box->text();
+    return velmar::readPasswordDigits(std::u16string_view(QStringView(text).utf16(), static_cast<std::size_t>(text.size())));
+}
+
+// A fixed single border: minimise and close, but no maximise.
+constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+constexpr int ShowNormal = 1;
+
+// The window icon in the sizes that title bars and task switchers draw; the larger ones
+// are for the desktop's launchers. The reader is told the format and not to guess it, since
+// guessing loads every image plugin there is, which costs more than the whole window.
+QIcon applicationIcon()
+{
+    QIcon icon;
+    for (const int side : {16, 32, 48, 64}) {
+        QImageReader reader(u":/icons/%1x%1/"_s.arg(side) + modGlobals::ApplicationId.toString() + u".png"_s, "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
+}
+
+} // namespace
+
+frmVelmar::frmVelmar(QWidget *parent)
+    : QMainWindow(parent, WindowFlags)
+    , client(new QWidget(this))
+    , txtPW(new QLineEdit(client))
+    , cmdDecode(new QPushButton(u"Decode"_s, client))
+    , cboKO(new QComboBox(client))
+    , cboLoss(new QComboBox(client))
+    , cboWins(new QComboBox(client))
+    , optTitle{new QRadioButton(u"Minor"_s, client), new QRadioButton(u"Major"_s, client),
+               new QRadioButton(u"World"_s, client)}
+    , optTitleGroup(new QButtonGroup(this))
+    , lblStatus(new QLabel(client))
+    , mnuFile(new QMenu(u"&File"_s, this))
+    , mnuReset(new QAction(u"&Reset"_s, this))
+    , mnuDecode(new QAction(u"&Decode"_s, this))
+    , mnuFiller1(new QAction(this))
+    , mnuQuit(new QAction(u"&Quit"_s, this))
+    , mnuHelp(new QMenu(u"&Help"_s, this))
+    , mnuAbout(new QAction(u"&About"_s, this))
+    , mnuFiller2(new QAction(this))
+    , mnuInternet(new QMenu(u"&Internet"_s, this))
+    , mnuEmail(new QAction(u"&Email Author"_s, this))
+    , mnuAshgrove(new QAction(u'&' + modGlobals::Maker::Domain.toString(), this))
+{
+    setObjectName(u"frmVelmar"_s);
+    setWindowIcon(applicationIcon());
+
+    client->setObjectName(u"client"_s);
+    client->setFixedSize(pixelRect(Layout::Client).size());
+    setCentralWidget(client);
+
+    txtPW->setObjectName(u"txtPW"_s);
+    txtPW->setGeometry(pixelRect(Layout::txtPW));
+    txtPW->setMaxLength(std::numeric_limits<int>::max());
+    txtPW->setAccessibleName(u"Password"_s);
+    txtPW->installEventFilter(this);
+
+    cmdDecode->setObjectName(u"cmdDecode"_s);
+    cmdDecode->setGeometry(pixelRect(Layout::cmdDecode));
+    cmdDecode->setAutoDefault(false);
+    cmdDecode->setDefault(false);
+    cmdDecode->setFocusPolicy(Qt::StrongFocus);
+
+    // No captions beside the lists: their accessible names are what tells them apart.
+    cboKO->setObjectName(u"cboKO"_s);
+    cboKO->setGeometry(pixelRect(Layout::cboKO));
+    cboKO->setAccessibleName(u"KOs"_s);
+    cboLoss->setObjectName(u"cboLoss"_s);
+    cboLoss->setGeometry(pixelRect(Layout::cboLoss));
+    cboLoss->setAccessibleName(u"Losses"_s);
+    cboWins->setObjectName(u"cboWins"_s);
+    cboWins->setGeometry(pixelRect(Layout::cboWins));
+    cboWins->setAccessibleName(u"Wins"_s);
+
+    for (int index = 0; index < static_cast<int>(optTitle.size()); ++index) {
+        QRadioButton *const button = optTitle[static_cast<std::size_t>(index)];
+        button->setObjectName(u"optTitle"_s);
+        button->setProperty("index", index);
+        button->setGeometry(pixelRect(Layout::optTitle[static_cast<std::size_t>(index)]));
+        optTitleGroup->addButton(button, index);
+    }
+    // Selected before the load handler runs, so no selection handler sees this.
+    optTitle[0]->setChecked(true);
+
+    lblStatus->setObjectName(u"lblStatus"_s);
+    lblStatus->setGeometry(pixelRect(Layout::lblStatus));
+    lblStatus->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    lblStatus->setAccessibleName(u"Status"_s);
+
+    setTabOrder(optTitle[0], optTitle[1]);
+    setTabOrder(optTitle[1], optTitle[2]);
+    setTabOrder(optTitle[2], cboWins);
+    setTabOrder(cboWins, cboLoss);
+    setTabOrder(cboLoss, cboKO);
+    setTabOrder(cboKO, cmdDecode);
+    setTabOrder(cmdDecode, txtPW);
+    optTitle[0]->setFocus();
+
+    mnuFile->setObjectName(u"mnuFile"_s);
+    mnuReset->setObjectName(u"mnuReset"_s);
+    mnuDecode->setObjectName(u"mnuDecode"_s);
+    mnuFiller1->setObjectName(u"mnuFiller1"_s);
+    mnuFiller1->setSeparator(true);
+    mnuQuit->setObjectName(u"mnuQuit"_s);
+    mnuFile->addActions({mnuReset, mnuDecode, mnuFiller1, mnuQuit});
+    menuBar()->addMenu(mnuFile);
+
+    mnuHelp->setObjectName(u"mnuHelp"_s);
+    mnuAbout->setObjectName(u"mnuAbout"_s);
+    mnuFiller2->setObjectName(u"mnuFiller2"_s);
+    mnuFiller2->setSeparator(true);
+    mnuInternet->setObjectName(u"mnuInternet"_s);
+    mnuEmail->setObjectName(u"mnuEmail"_s);
+    mnuAshgrove->setObjectName(u"mnuAshgrove"_s);
+    mnuInternet->addActions({mnuEmail, mnuAshgrove});
+    mnuHelp->addActions({mnuAbout, mnuFiller2, mnuInternet->menuAction()});
+    menuBar()->addMenu(mnuHelp);
+
+    connect(cboWins, &QComboBox::currentIndexChanged, this, &frmVelmar::cboWins_Click);
+    connect(cboLoss, &QComboBox::currentIndexChanged, this, &frmVelmar::cboLoss_Click);
+    connect(cboKO, &QComboBox::currentIndexChanged, this, &frmVelmar::cboKO_Click);
+    // A button that loses the selection reports too; only the newly selected one counts.
+    connect(optTitleGroup, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+        if (checked)
+            optTitle_Click(index);
+    });
+    connect(cmdDecode, &QPushButton::clicked, this, &frmVelmar::cmdDecode_Click);
+    connect(mnuReset, &QAction::triggered, this, &frmVelmar::mnuReset_Click);
+    connect(mnuDecode, &QAction::triggered, this, &frmVelmar::mnuDecode_Click);
+    connect(mnuQuit, &QAction::triggered, this, &frmVelmar::mnuQuit_Click);
+    connect(mnuAbout, &QAction::triggered, this, &frmVelmar::mnuAbout_Click);
+    connect(mnuEmail, &QAction::triggered, this, &frmVelmar::mnuEmail_Click);
+    connect(mnuAshgrove, &QAction::triggered, this, &frmVelmar::mnuAshgrove_Click);
+
+    // The window's size follows from the client area and the menu bar; the user cannot change it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    Form_Load();
+
+    adjustSize();
+    if (const QScreen *const where = screen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), where->availableGeometry()));
+}
+
+QString frmVelmar::titleWithVersion()
+{
+    return fromCodec(velmar::Title) + u" V"_s + QString::number(velmar::VersionMajor) + u'.'
+        + QString::number(velmar::VersionMinor);
+}
+
+void frmVelmar::Form_Load()
+{
+    setWindowTitle(titleWithVersion());
+
+    // Filling a list selects its first entry on its own; the selections belong to the steps
+    // below, so that the encoder runs in their order.
+    {
+        const QSignalBlocker blockWins(cboWins);
+        const QSignalBlocker blockKO(cboKO);
+        const QSignalBlocker blockLoss(cboLoss);
+        cboWins->addItems(numberEntries(velmar::MaxWins));
+        cboKO->addItems(numberEntries(velmar::MaxKos));
+        cboLoss->addItems(numberEntries(velmar::MaxLosses));
+        cboWins->setCurrentIndex(-1);
+        cboKO->setCurrentIndex(-1);
+        cboLoss->setCurrentIndex(-1);
+    }
+
+    cboWins->setCurrentIndex(0);
+    cboLoss->setCurrentIndex(0);
+    cboKO->setCurrentIndex(0);
+    optTitle[velmar::Minor]->setChecked(true);
+}
+
+void frmVelmar::cboWins_Click()
+{
+    std::int16_t circuit = 0;
+    while (circuit < static_cast<std::int16_t>(optTitle.size()) && !optTitle[static_cast<std::size_t>(circuit)]->isChecked())
+        ++circuit;
+    txtPW->setText(EncodePassword(circuit, listValue(cboWins), listValue(cboLoss), listValue(cboKO)));
+}
+
+void frmVelmar::cboLoss_Click()
+{
+    cboWins_Click();
+}
+
+void frmVelmar::cboKO_Click()
+{
+    cboWins_Click();
+}
+
+void frmVelmar::optTitle_Click(int index)
+{
+    txtPW->setText(EncodePassword(static_cast<std::int16_t>(index), listValue(cboWins), listValue(cboLoss), listValue(cboKO)));
+}
+
+QString frmVelmar::EncodePassword(std::int16_t circuit, std::int16_t wins, std::int16_t losses, std::int16_t kos)
+{
+    // The lists' selected positions are the record; the callers' numbers repeat what the
+    // lists show, and the circuit argument stands only when no button is selected.
+    Q_UNUSED(wins)
+    Q_UNUSED(losses)
+    Q_UNUSED(kos)
+    velmar::Record record{circuit, static_cast<std::int16_t>(cboWins->currentIndex()),
+                          static_cast<std::int16_t>(cboLoss->currentIndex()),
+                          static_cast<std::int16_t>(cboKO->currentIndex())};
+    for (std::size_t index = 0; index < optTitle.size(); ++index) {
+        if (optTitle[index]->isChecked())
+            record.circuit = static_cast<std::int16_t>(index);
+    }
+
+    const QString password = fromCodec(velmar::encodePasswordText(record));
+    lblStatus->setText(fromCodec(IsRecordWorkable() ? velmar::StatusValid : velmar::StatusNotWorkable));
+    return password;
+}
+
+bool frmVelmar::IsRecordWorkable() const
+{
+    return velmar::isRecordWorkable(listValue(cboWins), listValue(cboKO));
+}
+
+bool frmVelmar::DecodePassword()
+{
+    const std::optional<velmar::Record> record = velmar::decodePassword(passwordDigits(txtPW));
+    if (!record)
+        return false;
+    cboWins->setCurrentIndex(record->wins);
+    cboLoss->setCurrentIndex(record->losses);
+    cboKO->setCurrentIndex(record->kos);
+    optTitle[static_cast<std::size_t>(record->circuit)]->setChecked(true);
+    return true;
+}
+
+void frmVelmar::DecodePasswordBits()
+{
+    const std::optional<velmar::Record> record = velmar::decodePasswordBits(passwordDigits(txtPW));
+    if (!record) {
+        showInvalidChecksum();
+        return;
+    }
+    optTitle[static_cast<std::size_t>(record->circuit)]->setChecked(true);
+    cboWins->setCurrentIndex(record->wins);
+    cboLoss->setCurrentIndex(record->losses);
+    cboKO->setCurrentIndex(record->kos);
+}
+
+void frmVelmar::showInvalidChecksum()
+{
+    QMessageBox::critical(this, u"Password Error"_s, u"Invalid Checksum!"_s);
+}
+
+bool frmVelmar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtPW && event->type() == QEvent::KeyPress)
+        return filterPasswordKey(static_cast<QKeyEvent *>(event));
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Hands a key's character to txtPW_KeyPress; true when the key is to be discarded.
+bool frmVelmar::filterPasswordKey(QKeyEvent *event)
+{
+    // Copying the shown password out is what users do with it; neither key changes the text.
+    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::SelectAll))
+        return false;
+
+    int keyAscii = 0;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        keyAscii = 13;
+        break;
+    case Qt::Key_Backspace:
+        keyAscii = 8;
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false; // moves the focus on; types nothing
+    default: {
+        const QString text = event->text();
+        if (text.isEmpty())
+            return false; // Delete, arrows, Home, End: no character to filter
+        // More than one character at once cannot be a single digit.
+        keyAscii = text.size() == 1 ? text.front().unicode() : 0xFFFF;
+        break;
+    }
+    }
+
+    txtPW_KeyPress(keyAscii);
+    return keyAscii == 0;
+}
+
+void frmVelmar::txtPW_KeyPress(int &keyAscii)
+{
+    if (keyAscii == 8)
+        return;
+    if (keyAscii == 13) {
+        cmdDecode_Click();
+        cmdDecode->setFocus();
+        keyAscii = 0;
+        return;
+    }
+    if (keyAscii > u'9' || keyAscii < u'0')
+        keyAscii = 0;
+}
+
+void frmVelmar::cmdDecode_Click()
+{
+    if (!DecodePassword())
+        showInvalidChecksum();
+}
+
+void frmVelmar::mnuReset_Click()
+{
+    optTitle[velmar::Minor]->setChecked(true);
+    cboWins->setCurrentIndex(0);
+    cboLoss->setCurrentIndex(0);
+    cboKO->setCurrentIndex(0);
+}
+
+void frmVelmar::mnuDecode_Click()
+{
+    DecodePasswordBits();
+}
+
+void frmVelmar::mnuQuit_Click()
+{
+    QCoreApplication::quit();
+}
+
+void frmVelmar::mnuAbout_Click()
+{
+    const QString lines[] = {
+        titleWithVersion(),
+        modGlobals::Maker::Notice.toString(),
+        modGlobals::Maker::Credit.toString(),
+        modGlobals::Maker::WebAddress.toString(),
+        modGlobals::Maker::Email.toString(),
+    };
+    QMessageBox box(QMessageBox::Information, u"About "_s + titleWithVersion(),
+                    QStringList(std::begin(lines), std::end(lines)).join(u"\r\r"_s), QMessageBox::Ok, this);
+    // Selectable text is laid out as a document, which breaks lines at carriage returns; some
+    // styles' read-only message text would show the five lines as one.
+    box.setTextInteractionFlags(box.textInteractionFlags() | Qt::TextSelectableByMouse);
+    box.exec();
+}
+
+void frmVelmar::mnuEmail_Click()
+{
+    const QString target = u"mailto:"_s + modGlobals::Maker::Email.toString() + u"?subject="_s
+        + fromCodec(velmar::Title) + u' ' + QString::number(velmar::VersionMajor) + u'.'
+        + QString::number(velmar::VersionMinor);
+    modGlobals::OpenWebLink(target, ShowNormal);
+}
+
+void frmVelmar::mnuAshgrove_Click()
+{
+    modGlobals::OpenWebLink(modGlobals::Maker::WebPage.toString(), ShowNormal);
+}

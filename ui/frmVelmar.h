@@ -1,0 +1,82 @@
+#pragma once
+// Velmar's one window: the record selectors, the password box with its Decode button, the
+// status line and the menus. The controls hold all of the program's state; the handlers read
+// them, call the password codec and write the results back.
+
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QEvent;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+class frmVelmar : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmVelmar(QWidget *parent = nullptr);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // "Velmar V0.5": the caption, and the first line and title of the About box.
+    [[nodiscard]] static QString titleWithVersion();
+
+    void Form_Load();
+
+    void cboWins_Click();
+    void cboLoss_Click();
+    void cboKO_Click();
+    void optTitle_Click(int index);
+    void txtPW_KeyPress(int &keyAscii);
+    void cmdDecode_Click();
+
+    void mnuReset_Click();
+    void mnuDecode_Click();
+    void mnuQuit_Click();
+    void mnuAbout_Click();
+    void mnuEmail_Click();
+    void mnuAshgrove_Click();
+
+    QString EncodePassword(std::int16_t circuit, std::int16_t wins, std::int16_t losses, std::int16_t kos);
+    [[nodiscard]] bool IsRecordWorkable() const;
+    bool DecodePassword();
+    void DecodePasswordBits();
+
+    void showInvalidChecksum();
+    [[nodiscard]] bool filterPasswordKey(QKeyEvent *event);
+
+    QWidget *const client;
+    QLineEdit *const txtPW;
+    QPushButton *const cmdDecode;
+    QComboBox *const cboKO;
+    QComboBox *const cboLoss;
+    QComboBox *const cboWins;
+    std::array<QRadioButton *const, 3> optTitle;
+    QButtonGroup *const optTitleGroup;
+    QLabel *const lblStatus;
+
+    QMenu *const mnuFile;
+    QAction *const mnuReset;
+    QAction *const mnuDecode;
+    QAction *const mnuFiller1;
+    QAction *const mnuQuit;
+    QMenu *const mnuHelp;
+    QAction *const mnuAbout;
+    QAction *const mnuFiller2;
+    QMenu *const mnuInternet;
+    QAction *const mnuEmail;
+    QAction *const mnuAshgrove;
+};

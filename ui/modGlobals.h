@@ -1,0 +1,29 @@
+#pragma once
+// The maker's values and the link opener that hands a URL to the desktop shell.
+
+#include "ui/appidentity.h"
+
+#include <QString>
+#include <QStringView>
+
+namespace modGlobals {
+
+inline constexpr QStringView ApplicationId = appidentity::ApplicationId;
+
+// Everything the program says about its maker; the .example domain keeps every link
+// away from real hosts.
+struct Maker {
+    static constexpr QStringView Domain = appidentity::MakerDomain;
+    static constexpr QStringView WebPage = appidentity::MakerWebPage;
+    static constexpr QStringView WebAddress = u"https://www.ashgrove.example/";
+    static constexpr QStringView Email = appidentity::MakerEmail;
+    static constexpr QStringView Notice = u"Freeware from Ashgrove.";
+    static constexpr QStringView Credit = u"Written by the Ashgrove team.";
+};
+
+// Opens a URL or mailto link with the program the user's system associates with it.
+// showMode is the shell's window-show command (1, a normal window) and matters on Windows
+// only. Returns false, silently, when nothing could open the link.
+bool OpenWebLink(const QString &target, int showMode);
+
+} // namespace modGlobals
