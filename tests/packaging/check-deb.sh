@@ -4,6 +4,7 @@
 set -euo pipefail
 build=$1 out=$2 version=$3 has_window=$4
 here=$(dirname "$0")
+source "$here/expected-paths.sh"
 
 rm -rf "$out"
 mkdir -p "$out"
@@ -30,15 +31,9 @@ expect Depends 'libstdc\+\+6'
 [ "$has_window" = 1 ] && expect Depends 'libqt6widgets6'
 
 listing=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||')
-while read -r first rest; do
-    case $first in '#'*|'') continue ;; esac
-    path=$first
-    if [ "$first" = window ]; then
-        [ "$has_window" = 1 ] || continue
-        path=$rest
-    fi
+for path in $(expected_paths "$has_window"); do
     grep -qx "usr/$path" <<<"$listing" || { echo "package lacks /usr/$path"; status=1; }
-done < "$here/expected-files.txt"
+done
 
 dpkg-deb -x "$deb" "$out/root"
 got=$("$out/root/usr/bin/velmar-cli" encode Minor 0 0 0)

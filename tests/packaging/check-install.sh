@@ -3,23 +3,15 @@
 set -euo pipefail
 build=$1 dest=$2 has_window=$3
 here=$(dirname "$0")
+source "$here/expected-paths.sh"
 
 rm -rf "$dest"
 DESTDIR="$dest" cmake --install "$build" --prefix /usr >/dev/null
 
 status=0
-while read -r first rest; do
-    case $first in '#'*|'') continue ;; esac
-    path=$first
-    if [ "$first" = window ]; then
-        [ "$has_window" = 1 ] || continue
-        path=$rest
-    fi
-    if [ ! -s "$dest/usr/$path" ]; then
-        echo "missing or empty: /usr/$path"
-        status=1
-    fi
-done < "$here/expected-files.txt"
+for path in $(expected_paths "$has_window"); do
+    [ -s "$dest/usr/$path" ] || { echo "missing or empty: /usr/$path"; status=1; }
+done
 
 # The installed programs must be the real ones, not placeholders.
 "$dest/usr/bin/velmar-cli" --version | grep -qx 'velmar-cli [0-9.]*' || { echo "installed velmar-cli does not run"; status=1; }
