@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QImageReader>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -103,6 +104,14 @@ velmar::PasswordDigits passwordDigits(const QLineEdit *box)
     return velmar::readPasswordDigits(std::u16string_view(QStringView(text).utf16(), static_cast<std::size_t>(text.size())));
 }
 
+// The window has no captions beside its lists. Screen readers on Windows and macOS take the
+// accessible name; on Linux a list's name is its shown number, so the description says it too.
+void setAccessibleLabel(QWidget *widget, const QString &label)
+{
+    widget->setAccessibleName(label);
+    widget->setAccessibleDescription(label);
+}
+
 // A fixed single border: minimise and close, but no maximise.
 constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
@@ -171,13 +180,13 @@ frmVelmar::frmVelmar(QWidget *parent)
     // No captions beside the lists: their accessible names are what tells them apart.
     cboKO->setObjectName(u"cboKO"_s);
     cboKO->setGeometry(pixelRect(Layout::cboKO));
-    cboKO->setAccessibleName(u"KOs"_s);
+    setAccessibleLabel(cboKO, u"KOs"_s);
     cboLoss->setObjectName(u"cboLoss"_s);
     cboLoss->setGeometry(pixelRect(Layout::cboLoss));
-    cboLoss->setAccessibleName(u"Losses"_s);
+    setAccessibleLabel(cboLoss, u"Losses"_s);
     cboWins->setObjectName(u"cboWins"_s);
     cboWins->setGeometry(pixelRect(Layout::cboWins));
-    cboWins->setAccessibleName(u"Wins"_s);
+    setAccessibleLabel(cboWins, u"Wins"_s);
 
     for (int index = 0; index < static_cast<int>(optTitle.size()); ++index) {
         QRadioButton *const button = optTitle[static_cast<std::size_t>(index)];
@@ -192,7 +201,8 @@ frmVelmar::frmVelmar(QWidget *parent)
     lblStatus->setObjectName(u"lblStatus"_s);
     lblStatus->setGeometry(pixelRect(Layout::lblStatus));
     lblStatus->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    lblStatus->setAccessibleName(u"Status"_s);
+    // The label's own text stays its accessible name, so that the verdict is read out.
+    lblStatus->setAccessibleDescription(u"Status"_s);
 
     setTabOrder(optTitle[0], optTitle[1]);
     setTabOrder(optTitle[1], optTitle[2]);
@@ -361,7 +371,33 @@ bool frmVelmar::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == txtPW && event->type() == QEvent::KeyPress)
         return filterPasswordKey(static_cast<QKeyEvent *>(event));
+    if (watched == txtPW && event->type() == QEvent::InputMethod)
+        return filterPasswordInput(static_cast<QInputMethodEvent *>(event));
     return QMainWindow::eventFilter(watched, event);
+}
+
+// Input methods, compose sequences and on-screen keyboards type through commit strings
+// rather than key presses; their characters go through the same filter. True when the event
+// was replaced by one that commits only what the filter lets through.
+bool frmVelmar::filterPasswordInput(QInputMethodEvent *event)
+{
+    const QString committed = event->commitString();
+    QString kept;
+    for (const QChar c : committed) {
+        int keyAscii = c.unicode();
+        if (keyAscii == 8 || keyAscii == 13)
+            keyAscii = 0; // only the keys themselves edit or decode
+        else
+            txtPW_KeyPress(keyAscii);
+        if (keyAscii != 0)
+            kept += c;
+    }
+    if (kept == committed)
+        return false;
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
+    QCoreApplication::sendEvent(txtPW, &filtered);
+    return true;
 }
 
 // Hands a key's character to txtPW_KeyPress; true when the key is to be discarded.
@@ -371,19 +407,26 @@ bool frmVelmar::filterPasswordKey(QKeyEvent *event)
     if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::SelectAll))
         return false;
 
+    // Held with Ctrl or Alt, Enter and Backspace type a line feed (10) and a delete (127), not
+    // the carriage return and backspace that the filter lets act.
+    const bool chord = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
     int keyAscii = 0;
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        keyAscii = 13;
+        keyAscii = chord ? 10 : 13;
         break;
     case Qt::Key_Backspace:
-        keyAscii = 8;
+        keyAscii = chord ? 127 : 8;
         break;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         return false; // moves the focus on; types nothing
     default: {
+        // Ctrl+V types character 22, which is discarded; some platforms deliver it without
+        // its character, and it must not paste then either.
+        if (event->matches(QKeySequence::Paste) && (event->modifiers() & Qt::ControlModifier))
+            return true;
         const QString text = event->text();
         if (text.isEmpty())
             return false; // Delete, arrows, Home, End: no character to filter

@@ -13,6 +13,7 @@ class QAction;
 class QButtonGroup;
 class QComboBox;
 class QEvent;
+class QInputMethodEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -57,6 +58,7 @@ private:
 
     void showInvalidChecksum();
     [[nodiscard]] bool filterPasswordKey(QKeyEvent *event);
+    [[nodiscard]] bool filterPasswordInput(QInputMethodEvent *event);
 
     QWidget *const client;
     QLineEdit *const txtPW;

@@ -10,7 +10,12 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
+
+#include <memory>
 
 namespace {
 
@@ -74,6 +79,8 @@ private slots:
     void keyFilter();
     void copyingOutKeepsWorking();
     void pasteFromTheContextMenuIsNotFiltered();
+    void inputMethodTextIsFiltered_data();
+    void inputMethodTextIsFiltered();
     void enterDecodesThenFocusesTheButton_data();
     void enterDecodesThenFocusesTheButton();
     void acceptedPasswordSelectsItsRecord_data();
@@ -118,6 +125,11 @@ void tst_Decode::keyFilter_data()
     QTest::newRow("Ctrl+Z, code 26") << s << 2 << int(Qt::Key_Z) << ctrl << u"\x1a"_s << s << 2;
     QTest::newRow("Escape, code 27") << s << 2 << int(Qt::Key_Escape) << none << u"\x1b"_s << s << 2;
     QTest::newRow("backspace") << s << 2 << int(Qt::Key_Backspace) << none << u"\b"_s << u"1"_s << 1;
+    QTest::newRow("Ctrl+V without its character") << s << 2 << int(Qt::Key_V) << ctrl << QString() << s << 2;
+    QTest::newRow("Ctrl+Backspace, code 127") << s << 2 << int(Qt::Key_Backspace) << ctrl << u"\x7f"_s << s << 2;
+    // A password that decodes: had Ctrl+Enter decoded it, the box would show it grouped.
+    QTest::newRow("Ctrl+Enter, code 10") << u"3804568809"_s << 10 << int(Qt::Key_Return) << ctrl << u"\n"_s
+                                         << u"3804568809"_s << 10;
     QTest::newRow("Delete") << s << 0 << int(Qt::Key_Delete) << none << QString() << u"2"_s << 0;
     QTest::newRow("left arrow") << s << 2 << int(Qt::Key_Left) << none << QString() << s << 1;
     QTest::newRow("Home") << s << 2 << int(Qt::Key_Home) << none << QString() << s << 0;
@@ -181,8 +193,50 @@ void tst_Decode::pasteFromTheContextMenuIsNotFiltered()
     box->clear();
     QGuiApplication::clipboard()->setText(u" 380 x456-8809"_s);
 
-    box->paste(); // what the context menu's Paste runs
+    // The box's own context menu, as a right click opens it.
+    const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+    QAction *paste = nullptr;
+    for (QAction *const action : menu->actions()) {
+        if (action->text().startsWith(u"&Paste"_s))
+            paste = action;
+    }
+    QVERIFY(paste);
+    QVERIFY(paste->isEnabled());
+    paste->trigger();
     QCOMPARE(box->text(), u" 380 x456-8809"_s);
+}
+
+void tst_Decode::inputMethodTextIsFiltered_data()
+{
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("digits pass") << u"45"_s << u"1245"_s;
+    QTest::newRow("letters are discarded") << u"abc"_s << u"12"_s;
+    QTest::newRow("digits kept, the rest discarded") << u"4a5"_s << u"1245"_s;
+    QTest::newRow("full-width digit") << u"\uff13"_s << u"12"_s;
+    QTest::newRow("line feed") << u"\n"_s << u"12"_s;
+}
+
+// Input methods, compose sequences and on-screen keyboards commit text instead of pressing keys.
+void tst_Decode::inputMethodTextIsFiltered()
+{
+    QFETCH(QString, committed);
+    QFETCH(QString, text);
+
+    WindowFixture f;
+    QVERIFY(f.ready());
+    QLineEdit *const box = f.c.txtPW;
+    box->setFocus();
+    box->setText(u"12"_s);
+
+    MessageBoxWatcher boxes(0);
+    QInputMethodEvent event;
+    event.setCommitString(committed);
+    QCoreApplication::sendEvent(box, &event);
+
+    QCOMPARE(box->text(), text);
+    QCOMPARE(boxes.count(), 0);
 }
 
 void tst_Decode::enterDecodesThenFocusesTheButton_data()

@@ -3,6 +3,8 @@
 
 #include "windowtest.h"
 
+#include <QAccessible>
+
 #include <QAction>
 #include <QGuiApplication>
 #include <QLayout>
@@ -367,11 +369,20 @@ void tst_Window::accessibleNames()
     QVERIFY(f.ready());
     const Controls &c = f.c;
 
+    // What a screen reader is told, through the accessibility interfaces it reads. A list's
+    // name may be its shown number (as on Linux), so its role is in the description too.
+    const auto told = [](QWidget *widget, QAccessible::Text text) {
+        QAccessibleInterface *const iface = QAccessible::queryAccessibleInterface(widget);
+        return iface ? iface->text(text) : u"(not accessible)"_s;
+    };
+    QCOMPARE(told(c.cboWins, QAccessible::Description), u"Wins"_s);
+    QCOMPARE(told(c.cboLoss, QAccessible::Description), u"Losses"_s);
+    QCOMPARE(told(c.cboKO, QAccessible::Description), u"KOs"_s);
     QCOMPARE(c.cboWins->accessibleName(), u"Wins"_s);
-    QCOMPARE(c.cboLoss->accessibleName(), u"Losses"_s);
-    QCOMPARE(c.cboKO->accessibleName(), u"KOs"_s);
-    QCOMPARE(c.txtPW->accessibleName(), u"Password"_s);
-    QCOMPARE(c.lblStatus->accessibleName(), u"Status"_s);
+    QCOMPARE(told(c.txtPW, QAccessible::Name), u"Password"_s);
+    // The status line is read out as its verdict, and described as the status.
+    QCOMPARE(told(c.lblStatus, QAccessible::Name), u"Password Not Workable."_s);
+    QCOMPARE(told(c.lblStatus, QAccessible::Description), u"Status"_s);
     // The names are for screen readers only; nothing is shown beside the controls.
     QVERIFY(f.window->findChildren<QLabel *>().size() == 1);
 }
