@@ -64,8 +64,11 @@ inline constexpr std::array<std::uint16_t, PasswordLength> DigitScreen = [] {
     return screen;
 }();
 
+// A value that is no decimal digit at all is refused too.
 [[nodiscard]] constexpr bool isScreenedOut(int position, int digit)
 {
+    if (digit < 0 || digit > 9)
+        return true;
     return (DigitScreen[static_cast<std::size_t>(position)] >> digit) & 1u;
 }
 

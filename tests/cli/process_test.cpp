@@ -5,7 +5,6 @@
 
 #include "cli/commandline.h"
 #include "codec/decoder.h"
-#include "codec/version.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CliCase{"HelpAfterAVerb", {"encode", "Minor", "--help"}, Usage},
                     CliCase{"HelpBeforeAnythingElse", {"--bogus", "encode", "--help"}, Usage},
                     CliCase{"HelpBeforeVersion", {"--version", "--help"}, Usage},
-                    CliCase{"Version", {"--version"}, "velmar-cli " + std::string(velmar::VersionText) + "\n"}),
+                    CliCase{"Version", {"--version"}, "velmar-cli 0.5\n"}),
     caseName);
 
 TEST(CliHelp, ShowsTheFormsValuesAndExitStatuses)

@@ -120,7 +120,18 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"EmojiIsOneCharacter", "134 556 438\U0001F600", Nothing, Nothing},
         DecodeCase{"FullWidthDigitIsNotADigit", "134 556 438\uFF10", Nothing, Nothing},
         DecodeCase{"InvalidByteIsOneCharacter", "134 556 438\xC3", Nothing, Nothing},
+        // Odd characters in the middle, where a reader that skipped them or counted bytes
+        // would shift the digits after them: Minor 3 0 2 is "170 512 4380".
+        DecodeCase{"LetterMidTextCountsAsZero", "17x 512 4380", Record{Minor, 3, 0, 2}, Record{Minor, 3, 0, 2}},
+        DecodeCase{"TabMidTextCountsAsZero", "17\t512 4380", Record{Minor, 3, 0, 2}, Record{Minor, 3, 0, 2}},
+        DecodeCase{"EmojiMidTextIsOneCharacter", "17\U0001F94A 512 4380", Record{Minor, 3, 0, 2},
+                   Record{Minor, 3, 0, 2}},
+        DecodeCase{"InvalidByteMidTextIsOneCharacter", "17\xFF 512 4380", Record{Minor, 3, 0, 2},
+                   Record{Minor, 3, 0, 2}},
         DecodeCase{"EmptyBox", "", Refused, Refused},
+        // Minor 0 2 0 is "326 435 8325"; a 2 at position 6 sets only a bit that scheme 2 never
+        // uses there. The button decoder ignores it; only the digit screen refuses it.
+        DecodeCase{"RefusedByTheScreenAlone", "326 435 2325", Record{Minor, 0, 2, 0}, Refused},
         DecodeCase{"TenthDigitNamesNoScheme", "134 556 4382", Refused, Refused},
         DecodeCase{"ChecksumOffByOne", text(place(0, {.checksum = 62})), Refused, Refused},
         // Raw 9 at position 5 under scheme 0: refused by the button, carries no bits in a trial.
@@ -161,6 +172,9 @@ TEST(DigitToBitString, GivesThreeBitsForZeroToSevenOnly)
 
 TEST(DigitScreen, RefusesWhatNoSchemeCanProduce)
 {
+    EXPECT_TRUE(isScreenedOut(0, -1));
+    EXPECT_TRUE(isScreenedOut(0, 10));
+    EXPECT_EQ(decodePasswordBits(PasswordDigits{7, 2, 0, 4, 1, 6, 4, 3, 8, -4}), std::nullopt);
     // At the tenth position only k9 and k9 + 4 of a key pass: 6 0, 7 1, 5 9.
     for (int d = 0; d <= 9; ++d)
         EXPECT_EQ(isScreenedOut(9, d), d == 2 || d == 3 || d == 4 || d == 8) << d;

@@ -119,10 +119,13 @@ TEST(Encoder, WorkableNeedsThreeWinsAndNoMoreKosThanWins)
 
 TEST(Encoder, ChangingOnlyTheCircuitChangesTheScheme)
 {
-    const std::string minor = encodePasswordText({Minor, 45, 1, 12});
-    const std::string major = encodePasswordText({Major, 45, 1, 12});
+    // Minor with 1 loss uses scheme 1, Major with 1 loss scheme 2: the tenth digit says which.
+    const PasswordDigits minor = encodePassword({Minor, 45, 1, 12});
+    const PasswordDigits major = encodePassword({Major, 45, 1, 12});
+    EXPECT_TRUE(tenthDigitNames(1, minor[9]));
+    EXPECT_TRUE(tenthDigitNames(2, major[9]));
     EXPECT_NE(minor, major);
-    EXPECT_EQ(encodePasswordText({Major, 45, 1, 12}), major);
+    EXPECT_EQ(encodePassword({Major, 45, 1, 12}), major); // the same record, the same password
 }
 
 } // namespace
