@@ -3,16 +3,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+scripts/install-deps.sh
+
+[ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build --target velmar
+
 # A window needs a display; without one Qt would abort with a core dump.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "velmar: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
     echo "Run this from a desktop session, or under Xvfb: xvfb-run ./scripts/run.sh" >&2
     exit 1
 fi
-
-scripts/install-deps.sh
-
-[ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build --target velmar
 
 exec build/ui/velmar
