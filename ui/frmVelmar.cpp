@@ -165,6 +165,32 @@ frmVelmar::frmVelmar(QWidget *parent)
     client->setFixedSize(pixelRect(Layout::Client).size());
     setCentralWidget(client);
 
+    buildPasswordRow();
+    buildSelectors();
+
+    setTabOrder(optTitle[0], optTitle[1]);
+    setTabOrder(optTitle[1], optTitle[2]);
+    setTabOrder(optTitle[2], cboWins);
+    setTabOrder(cboWins, cboLoss);
+    setTabOrder(cboLoss, cboKO);
+    setTabOrder(cboKO, cmdDecode);
+    setTabOrder(cmdDecode, txtPW);
+    optTitle[0]->setFocus();
+
+    buildMenus();
+
+    // The window's size follows from the client area and the menu bar; the user cannot change it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    Form_Load();
+
+    adjustSize();
+    if (const QScreen *const where = screen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), where->availableGeometry()));
+}
+
+void frmVelmar::buildPasswordRow()
+{
     txtPW->setObjectName(u"txtPW"_s);
     txtPW->setGeometry(pixelRect(Layout::txtPW));
     txtPW->setMaxLength(std::numeric_limits<int>::max());
@@ -176,7 +202,17 @@ frmVelmar::frmVelmar(QWidget *parent)
     cmdDecode->setAutoDefault(false);
     cmdDecode->setDefault(false);
     cmdDecode->setFocusPolicy(Qt::StrongFocus);
+    connect(cmdDecode, &QPushButton::clicked, this, &frmVelmar::cmdDecode_Click);
 
+    lblStatus->setObjectName(u"lblStatus"_s);
+    lblStatus->setGeometry(pixelRect(Layout::lblStatus));
+    lblStatus->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    // The label's own text stays its accessible name, so that the verdict is read out.
+    lblStatus->setAccessibleDescription(u"Status"_s);
+}
+
+void frmVelmar::buildSelectors()
+{
     // No captions beside the lists: their accessible names are what tells them apart.
     cboKO->setObjectName(u"cboKO"_s);
     cboKO->setGeometry(pixelRect(Layout::cboKO));
@@ -198,21 +234,18 @@ frmVelmar::frmVelmar(QWidget *parent)
     // Selected before the load handler runs, so no selection handler sees this.
     optTitle[0]->setChecked(true);
 
-    lblStatus->setObjectName(u"lblStatus"_s);
-    lblStatus->setGeometry(pixelRect(Layout::lblStatus));
-    lblStatus->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    // The label's own text stays its accessible name, so that the verdict is read out.
-    lblStatus->setAccessibleDescription(u"Status"_s);
+    connect(cboWins, &QComboBox::currentIndexChanged, this, &frmVelmar::cboWins_Click);
+    connect(cboLoss, &QComboBox::currentIndexChanged, this, &frmVelmar::cboLoss_Click);
+    connect(cboKO, &QComboBox::currentIndexChanged, this, &frmVelmar::cboKO_Click);
+    // A button that loses the selection reports too; only the newly selected one counts.
+    connect(optTitleGroup, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+        if (checked)
+            optTitle_Click(index);
+    });
+}
 
-    setTabOrder(optTitle[0], optTitle[1]);
-    setTabOrder(optTitle[1], optTitle[2]);
-    setTabOrder(optTitle[2], cboWins);
-    setTabOrder(cboWins, cboLoss);
-    setTabOrder(cboLoss, cboKO);
-    setTabOrder(cboKO, cmdDecode);
-    setTabOrder(cmdDecode, txtPW);
-    optTitle[0]->setFocus();
-
+void frmVelmar::buildMenus()
+{
     mnuFile->setObjectName(u"mnuFile"_s);
     mnuReset->setObjectName(u"mnuReset"_s);
     mnuDecode->setObjectName(u"mnuDecode"_s);
@@ -233,30 +266,12 @@ frmVelmar::frmVelmar(QWidget *parent)
     mnuHelp->addActions({mnuAbout, mnuFiller2, mnuInternet->menuAction()});
     menuBar()->addMenu(mnuHelp);
 
-    connect(cboWins, &QComboBox::currentIndexChanged, this, &frmVelmar::cboWins_Click);
-    connect(cboLoss, &QComboBox::currentIndexChanged, this, &frmVelmar::cboLoss_Click);
-    connect(cboKO, &QComboBox::currentIndexChanged, this, &frmVelmar::cboKO_Click);
-    // A button that loses the selection reports too; only the newly selected one counts.
-    connect(optTitleGroup, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
-        if (checked)
-            optTitle_Click(index);
-    });
-    connect(cmdDecode, &QPushButton::clicked, this, &frmVelmar::cmdDecode_Click);
     connect(mnuReset, &QAction::triggered, this, &frmVelmar::mnuReset_Click);
     connect(mnuDecode, &QAction::triggered, this, &frmVelmar::mnuDecode_Click);
     connect(mnuQuit, &QAction::triggered, this, &frmVelmar::mnuQuit_Click);
     connect(mnuAbout, &QAction::triggered, this, &frmVelmar::mnuAbout_Click);
     connect(mnuEmail, &QAction::triggered, this, &frmVelmar::mnuEmail_Click);
     connect(mnuAshgrove, &QAction::triggered, this, &frmVelmar::mnuAshgrove_Click);
-
-    // The window's size follows from the client area and the menu bar; the user cannot change it.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-
-    Form_Load();
-
-    adjustSize();
-    if (const QScreen *const where = screen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), where->availableGeometry()));
 }
 
 QString frmVelmar::titleWithVersion()
@@ -291,9 +306,9 @@ void frmVelmar::Form_Load()
 
 void frmVelmar::cboWins_Click()
 {
-    std::int16_t circuit = 0;
-    while (circuit < static_cast<std::int16_t>(optTitle.size()) && !optTitle[static_cast<std::size_t>(circuit)]->isChecked())
-        ++circuit;
+    // With no button selected the circuit is one past the last.
+    const int checked = optTitleGroup->checkedId();
+    const auto circuit = static_cast<std::int16_t>(checked < 0 ? static_cast<int>(optTitle.size()) : checked);
     txtPW->setText(EncodePassword(circuit, listValue(cboWins), listValue(cboLoss), listValue(cboKO)));
 }
 
@@ -322,10 +337,8 @@ QString frmVelmar::EncodePassword(std::int16_t circuit, std::int16_t wins, std::
     velmar::Record record{circuit, static_cast<std::int16_t>(cboWins->currentIndex()),
                           static_cast<std::int16_t>(cboLoss->currentIndex()),
                           static_cast<std::int16_t>(cboKO->currentIndex())};
-    for (std::size_t index = 0; index < optTitle.size(); ++index) {
-        if (optTitle[index]->isChecked())
-            record.circuit = static_cast<std::int16_t>(index);
-    }
+    if (const int checked = optTitleGroup->checkedId(); checked >= 0)
+        record.circuit = static_cast<std::int16_t>(checked);
 
     const QString password = fromCodec(velmar::encodePasswordText(record));
     lblStatus->setText(fromCodec(IsRecordWorkable() ? velmar::StatusValid : velmar::StatusNotWorkable));
@@ -342,6 +355,11 @@ bool frmVelmar::DecodePassword()
     const std::optional<velmar::Record> record = velmar::decodePassword(passwordDigits(txtPW));
     if (!record)
         return false;
+    // Each setting re-runs the encoder at once, so the password box passes through partly set
+    // records before it shows the decoded one. The Decode button sets the lists, then the
+    // circuit; File > Decode sets the circuit first. Keep each order: what the box passes
+    // through is part of each command's behaviour, and either way the last run sees the whole
+    // record.
     cboWins->setCurrentIndex(record->wins);
     cboLoss->setCurrentIndex(record->losses);
     cboKO->setCurrentIndex(record->kos);
@@ -356,6 +374,7 @@ void frmVelmar::DecodePasswordBits()
         showInvalidChecksum();
         return;
     }
+    // The circuit first, then the lists: the opposite of DecodePassword, on purpose (see there).
     optTitle[static_cast<std::size_t>(record->circuit)]->setChecked(true);
     cboWins->setCurrentIndex(record->wins);
     cboLoss->setCurrentIndex(record->losses);

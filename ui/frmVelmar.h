@@ -35,6 +35,10 @@ private:
     // "Velmar V0.5": the caption, and the first line and title of the About box.
     [[nodiscard]] static QString titleWithVersion();
 
+    void buildPasswordRow();
+    void buildSelectors();
+    void buildMenus();
+
     void Form_Load();
 
     void cboWins_Click();
