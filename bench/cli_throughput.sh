@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Lines per second of velmar-cli --batch: encode, decode and decode --trial over a few million
 # generated lines, timed from reading the file to writing the answers.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time per operation of the encoder, the two decoders and the text reader, on every record the
 // window can select, in shuffled order; and the batch engine's lines per second, without I/O.
 //

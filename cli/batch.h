@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The batch engine behind velmar-cli --batch: one answer line for each input line, in order.
 // It does no I/O. The caller feeds standard input in chunks of any size, split anywhere (even

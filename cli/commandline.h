@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What velmar-cli's arguments ask for, its usage and version texts, and the one-shot encode
 // and decode. No I/O: answers are appended to strings that the caller writes out. Batch work

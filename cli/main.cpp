@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // velmar-cli: reads the arguments and standard input, hands them to the command-line library
 // and writes what it answers. Everything else lives in commandline.h and batch.h.
 

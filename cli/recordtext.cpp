@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/recordtext.h"
 
 #include "codec/decoder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Records as velmar-cli reads and writes them, shared by the one-shot commands and the batch
 // engine: the four encode values, the answers of encode and decode, and the exit statuses.

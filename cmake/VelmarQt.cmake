@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Settings for the project's Qt targets: every text literal says how it becomes a QString,
 # and every connection names its receiver.
 function(velmar_qt_defaults target)

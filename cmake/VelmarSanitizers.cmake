@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Instrumentation for the sanitizer and fuzzing builds.
 #
 # The flags go on the whole directory tree rather than on each target: every target we compile

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Warnings for the project's own targets only, so that system headers stay quiet.
 function(velmar_set_warnings target)
     if(MSVC)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The password decoders. Both read the same ten digits (see passwordtext.h), weigh the same
 // fields and test the same checksum; they differ in how they find the scheme.

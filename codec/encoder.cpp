@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "codec/encoder.h"
 
 #include "codec/fieldvalues.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The five fields that both decoders gather from a password's raw-digit bits, and the word
 // that the encoder and the decoders hold the field bits in.

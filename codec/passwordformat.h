@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The password format: three scrambling schemes, each a placement table that says which
 // field bit every raw-digit bit carries, and a key whose digits are added to the raw digits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "codec/passwordtext.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reads the digits out of a password box's text, the same way for both decoders: every
 // blank (U+0020) is dropped, the first ten remaining characters are positions 0-9, an ASCII

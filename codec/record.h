@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A fighter's record as a password carries it, and the names of the title circuits.
 

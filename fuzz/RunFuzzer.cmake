@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs a fuzz target for a bounded number of inputs, from its seed corpus. What libFuzzer
 # finds goes to a scratch corpus emptied before each run, so the seeds in the repository stay
 # as they are and every run starts alike.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: velmar-cli's batch engine on arbitrary input, fed whole and in pieces.
 
 #include "properties.h"

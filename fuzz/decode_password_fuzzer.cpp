@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: decodePassword on arbitrary bytes.
 
 #include "properties.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the fuzz targets assert about the decoders. A failed check aborts, which libFuzzer
 // reports as a crash and saves the input that caused it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: a record made from the input, encoded, and read back by both decoders.
 
 #include "properties.h"

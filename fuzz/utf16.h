@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // UTF-8 bytes as UTF-16 the way the password box reads them: each well-formed sequence is
 // one character, and each byte outside one becomes a replacement character of its own.

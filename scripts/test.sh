@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds everything and runs every test, in the normal build and
 # in the sanitizer and fuzzing builds.
 set -euo pipefail

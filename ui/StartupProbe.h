@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A hook for the start-up benchmark. With VELMAR_STARTUP_PROBE set in the environment, the
 // program prints "first-frame <ns>" (std::chrono::steady_clock) once its first window has

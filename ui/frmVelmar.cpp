@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frmVelmar.h"
 
 #include "modGlobals.h"

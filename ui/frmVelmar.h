@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Velmar's one window: the record selectors, the password box with its Decode button, the
 // status line and the menus. The controls hold all of the program's state; the handlers read

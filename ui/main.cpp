@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "StartupProbe.h"
 #include "frmVelmar.h"
 #include "modGlobals.h"

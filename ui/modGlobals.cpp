@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "modGlobals.h"
 
 #ifdef Q_OS_WIN

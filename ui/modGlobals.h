@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The maker's values and the link opener that hands a URL to the desktop shell.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for velmar's start-up: an empty Qt main window, nothing else.
 #include "StartupProbe.h"
 

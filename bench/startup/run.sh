@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up benchmark: velmar against a bare Qt main window, with a main window that has just a
 # menu bar and a label in between, all from a Release build, each started RUNS times
 # (default 31), under Xvfb when no display is set. Ratios are to the bare window.

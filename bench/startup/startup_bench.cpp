@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs programs that carry the start-up probe (VELMAR_STARTUP_PROBE) in turn and reports, for
 // each, the time from just before the process is spawned to its first painted frame (median
 // and fastest run), the processor time the process used (median), and its peak resident

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Renders the icon's PNGs, the Windows .ico and the macOS .icns from the SVG. Run once after
 # changing the SVG and commit the results; the build only reads them. Needs librsvg2-bin,
 # imagemagick and icnsutils.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The batch engine driven directly: answers per line, and the same answers however the input
 // is cut into chunks.
 

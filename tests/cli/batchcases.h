@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Batch inputs with the output expected for them, line by line, worked out from the codec
 // alone, so that they check the command-line program's reading and writing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What parseCommandLine makes of arguments that the process tests cannot tell apart by output.
 
 #include "cli/commandline.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Runs velmar-cli as a real process, feeding its standard input and collecting its standard
 // output, standard error and exit status.

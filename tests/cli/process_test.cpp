@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // velmar-cli run as a process: what it prints where, and its exit status.
 
 #include "batchcases.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every record the window can select: 3 circuits x 100 wins x 3 losses x 100 KOs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "allrecords.h"
 
 #include "codec/decoder.h"

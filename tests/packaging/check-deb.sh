@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package and checks its control fields, its file list and that the
 # velmar-cli it carries runs from the unpacked tree.
 set -euo pipefail

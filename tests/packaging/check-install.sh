@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build tree into a scratch DESTDIR under /usr and checks every expected file.
 set -euo pipefail
 build=$1 dest=$2 has_window=$3

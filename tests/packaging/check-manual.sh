@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The manual page must describe the program as it is: every option that --help names is
 # documented, and every example's output is what the program prints.
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # expected_paths HAS_WINDOW: the installed paths below the prefix that expected-files.txt
 # lists, those of the window program only when HAS_WINDOW is 1.
 expected_paths() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoding from the window: the password box's key filter, Enter, the Decode button and
 // File > Decode, what a refusal leaves alone, the order in which a decode re-encodes, and
 // texts far longer or stranger than any password.

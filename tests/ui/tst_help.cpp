@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Help menu: the About box and the two links, caught where the desktop would open them.
 
 #include "windowtest.h"

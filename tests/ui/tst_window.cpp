@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as it starts, its selectors re-encoding, Reset and Quit, and its layout:
 // geometry, size, tab order, menus and accessible names.
 

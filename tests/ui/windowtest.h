@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the window tests share: the window's controls found by their names, a reading of
 // everything the user sees, and a watcher that answers the modal message box an action opens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // velmar-sweep: every ten-digit text, or a range of them, through both decoders.
 
 #include "sweep.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Runs ranges of the ten-digit password space through both decoders and tallies what they
 // accept. A text is numbered by its ten digits read as one decimal number, so the space is
