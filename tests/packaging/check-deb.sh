@@ -30,6 +30,8 @@ expect Description '^encode and decode'
 expect Depends 'libc6'
 expect Depends 'libstdc\+\+6'
 [ "$has_window" = 1 ] && expect Depends 'libqt6widgets6'
+[ "$has_window" = 1 ] && expect Recommends '^qt6-wayland$'
+expect Description '^ [^ ].{0,78}$'
 
 listing=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||')
 for path in $(expected_paths "$has_window"); do
@@ -37,6 +39,10 @@ for path in $(expected_paths "$has_window"); do
 done
 
 dpkg-deb -x "$deb" "$out/root"
+doc="$out/root/usr/share/doc/velmar"
+head=$(zcat "$doc/changelog.gz" | head -n 1)
+[ "$head" = "velmar ($version) unstable; urgency=medium" ] || { echo "changelog starts: $head"; status=1; }
+grep -qx 'License: MIT' "$doc/copyright" || { echo "copyright file names no MIT licence"; status=1; }
 got=$("$out/root/usr/bin/velmar-cli" encode Minor 0 0 0)
 [ "$got" = $'134 556 4380\tPassword Not Workable.' ] || { echo "unpacked velmar-cli printed: $got"; status=1; }
 
