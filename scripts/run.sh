@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs what is missing, builds Velmar and starts its window.
+# Installs what building and running Velmar needs (compiler, CMake, Qt) when it is missing,
+# builds the window program and starts it. The test tools come with scripts/test.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh run
 
-[ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+# A tree that test.sh configured already is used as it is.
+[ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_TESTING=OFF -DVELMAR_BUILD_BENCHMARKS=OFF
 cmake --build build --target velmar
 
 # A window needs a display; without one Qt would abort with a core dump.

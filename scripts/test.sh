@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs what is missing, builds everything and runs every test, in the normal build and
-# in the sanitizer and fuzzing builds.
+# Installs what is missing (what run.sh installs, and the test tools), builds everything and
+# runs every test, in the normal build and in the sanitizer and fuzzing builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh test
 
 build=build
-configure=(-S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release)
+configure=(-S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DVELMAR_BUILD_BENCHMARKS=ON)
 # CI holds the code to a warning-free build.
 if [ "${CI:-}" = true ]; then
     configure+=(-DVELMAR_WARNINGS_AS_ERRORS=ON)
 fi
-[ -f "$build/CMakeCache.txt" ] && [ "${CI:-}" != true ] || cmake "${configure[@]}"
+# A tree that run.sh configured has the tests and benchmarks off; configure it again then.
+if [ ! -f "$build/CMakeCache.txt" ] || [ "${CI:-}" = true ] \
+    || ! grep -qx 'BUILD_TESTING:BOOL=ON' "$build/CMakeCache.txt" \
+    || ! grep -qx 'VELMAR_BUILD_BENCHMARKS:BOOL=ON' "$build/CMakeCache.txt"; then
+    cmake "${configure[@]}"
+fi
 cmake --build "$build"
 
 export QT_QPA_PLATFORM=offscreen
