@@ -155,7 +155,7 @@ void Batch(benchmark::State &state, cli::BatchMode mode)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.size()));
 }
 BENCHMARK_CAPTURE(Batch, Encode, cli::BatchMode::Encode)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Batch, Decode, cli::BatchMode::Decode)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Batch, DecodeTrial, cli::BatchMode::DecodeTrial)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Batch, DecodePassword, cli::BatchMode::DecodePassword)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Batch, DecodePasswordBits, cli::BatchMode::DecodePasswordBits)->Unit(benchmark::kMillisecond);
 
 } // namespace

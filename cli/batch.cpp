@@ -93,7 +93,7 @@ void BatchEngine::answer(std::string_view line, std::string &out, std::string &e
         answerEncode(line, out, err);
         return;
     }
-    if (const std::optional<Record> record = decodeText(line, mode_ == BatchMode::DecodeTrial))
+    if (const std::optional<Record> record = decodeText(line, mode_ == BatchMode::DecodePasswordBits ? Decoder::PasswordBits : Decoder::Password))
         appendDecodeAnswer(*record, out);
     else
         out += RefusalText;

@@ -13,9 +13,9 @@
 // line, and a final "\n" starts none. Memory stays bounded however long a line is: only the
 // part of a line split across chunks is kept, and only as much of it as can change its answer.
 //
-// Decode and DecodeTrial read each line as the password box's text (UTF-8; every byte that is
-// not part of a well-formed sequence is one non-digit character) with decodePassword or
-// decodePasswordBits, and answer "Minor 0 0 0" or, for a refusal, "Invalid Checksum!".
+// DecodePassword and DecodePasswordBits read each line as the password box's text (UTF-8;
+// every byte that is not part of a well-formed sequence is one non-digit character) with that
+// decoder, and answer "Minor 0 0 0" or, for a refusal, "Invalid Checksum!".
 //
 // Encode reads the four values CIRCUIT WINS LOSSES KOS, separated by blanks or tabs, and
 // answers "134 556 4380<TAB>Password Not Workable.". A malformed line (wrong values or count,
@@ -35,7 +35,7 @@
 
 namespace velmar::cli {
 
-enum class BatchMode : std::uint8_t { Encode, Decode, DecodeTrial };
+enum class BatchMode : std::uint8_t { Encode, DecodePassword, DecodePasswordBits };
 
 class BatchEngine {
 public:

@@ -35,11 +35,26 @@ UsageError usageError(std::string_view what, std::string_view value)
 
 std::string_view usageText()
 {
-    return "Usage: velmar-cli encode CIRCUIT WINS LOSSES KOS\n"
-           "       velmar-cli decode [--trial] PASSWORD...\n"
-           "       velmar-cli {encode | decode [--trial]} --batch  (reads lines from stdin)\n"
-           "       velmar-cli --help | --version\n"
-           "CIRCUIT Minor|Major|World|0-2; WINS, KOS 0-99; LOSSES 0-2. Exit 0 ok, 1 refused, 2 usage/bad line\n";
+    static const std::string text = [] {
+        std::string usage = "Usage: velmar-cli encode CIRCUIT WINS LOSSES KOS\n"
+                            "       velmar-cli decode [--trial] PASSWORD...\n"
+                            "       velmar-cli {encode | decode [--trial]} --batch  (reads lines from stdin)\n"
+                            "       velmar-cli --help | --version\n"
+                            "CIRCUIT ";
+        for (const std::string_view name : CircuitNames) {
+            usage += name;
+            usage += '|';
+        }
+        usage += "0-";
+        appendDecimal(MaxCircuit, usage);
+        usage += "; WINS, KOS 0-";
+        appendDecimal(MaxWins, usage);
+        usage += "; LOSSES 0-";
+        appendDecimal(MaxLosses, usage);
+        usage += ". Exit 0 ok, 1 refused, 2 usage/bad line\n";
+        return usage;
+    }();
+    return text;
 }
 
 std::string versionText()
@@ -77,7 +92,7 @@ std::variant<Command, UsageError> parseCommandLine(std::span<const std::string_v
             if (arg == "--batch")
                 command.batch = true;
             else if (arg == "--trial")
-                command.trial = true;
+                command.decoder = Decoder::PasswordBits;
             else
                 return usageError("unknown option: ", arg);
         } else if (!haveVerb) {
@@ -95,7 +110,7 @@ std::variant<Command, UsageError> parseCommandLine(std::span<const std::string_v
 
     if (!haveVerb)
         return UsageError{"no command: use encode or decode"};
-    if (command.trial && command.action == Action::Encode)
+    if (command.decoder != Decoder::Password && command.action == Action::Encode)
         return UsageError{"--trial works with decode only"};
     if (command.batch) {
         if (!values.empty())
@@ -135,7 +150,7 @@ int runCommand(const Command &command, std::string &out, std::string &err)
         out += '\n';
         return ExitOk;
     case Action::Decode:
-        if (const std::optional<Record> record = decodeText(command.password, command.trial)) {
+        if (const std::optional<Record> record = decodeText(command.password, command.decoder)) {
             appendDecodeAnswer(*record, out);
             out += '\n';
             return ExitOk;
@@ -151,7 +166,7 @@ BatchMode batchModeFor(const Command &command)
 {
     if (command.action == Action::Encode)
         return BatchMode::Encode;
-    return command.trial ? BatchMode::DecodeTrial : BatchMode::Decode;
+    return command.decoder == Decoder::PasswordBits ? BatchMode::DecodePasswordBits : BatchMode::DecodePassword;
 }
 
 } // namespace velmar::cli

@@ -15,6 +15,7 @@
 
 #include "cli/batch.h"
 #include "cli/recordtext.h"
+#include "codec/decoder.h"
 #include "codec/record.h"
 
 #include <cstdint>
@@ -30,7 +31,7 @@ enum class Action : std::uint8_t { Help, Version, Encode, Decode };
 struct Command {
     Action action = Action::Help;
     bool batch = false;     // Encode or Decode: one input per line from standard input
-    bool trial = false;     // Decode: decodePasswordBits instead of decodePassword
+    Decoder decoder = Decoder::Password; // Decode: PasswordBits with --trial
     Record record{};        // Encode without batch
     std::string password{}; // Decode without batch: the values joined by single blanks
 };

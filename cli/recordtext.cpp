@@ -79,7 +79,15 @@ bool parseRecord(std::span<const std::string_view> values, Record &record, std::
 
     const std::optional<std::int16_t> circuit = parseCircuit(values[0]);
     if (!circuit) {
-        reason += "circuit must be Minor, Major, World or 0-2: ";
+        reason += "circuit must be ";
+        for (const std::string_view name : CircuitNames) {
+            reason += name;
+            reason += ", ";
+        }
+        reason.resize(reason.size() - 2);
+        reason += " or 0-";
+        appendDecimal(MaxCircuit, reason);
+        reason += ": ";
         appendPrintable(values[0], reason);
         return false;
     }
@@ -126,10 +134,9 @@ void appendDecodeAnswer(const Record &record, std::string &out)
     }
 }
 
-std::optional<Record> decodeText(std::string_view utf8, bool trial)
+std::optional<Record> decodeText(std::string_view utf8, Decoder decoder)
 {
-    const PasswordDigits digits = readPasswordDigits(utf8);
-    return trial ? decodePasswordBits(digits) : decodePassword(digits);
+    return decode(decoder, readPasswordDigits(utf8));
 }
 
 } // namespace velmar::cli

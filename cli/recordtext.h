@@ -4,6 +4,8 @@
 // engine: the four encode values, the answers of encode and decode, and the exit statuses.
 // Nothing here does I/O or allocates on success; text is appended to the caller's strings.
 
+#include "codec/decoder.h"
+#include "codec/messages.h"
 #include "codec/record.h"
 
 #include <cstddef>
@@ -20,8 +22,6 @@ inline constexpr std::string_view ProgramName = "velmar-cli";
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitRefused = 1; // decode: the password was refused
 inline constexpr int ExitUsage = 2;   // wrong usage, or a malformed encode line in a batch
-
-inline constexpr std::string_view RefusalText = "Invalid Checksum!";
 
 // CIRCUIT WINS LOSSES KOS.
 inline constexpr std::size_t RecordValueCount = 4;
@@ -47,7 +47,7 @@ void appendEncodeAnswer(const Record &record, std::string &out);
 // "Minor 0 0 0", without a newline; the record must be showable.
 void appendDecodeAnswer(const Record &record, std::string &out);
 
-// The password box's text read by decodePassword, or by decodePasswordBits when trial is set.
-[[nodiscard]] std::optional<Record> decodeText(std::string_view utf8, bool trial);
+// The password box's text read by the decoder.
+[[nodiscard]] std::optional<Record> decodeText(std::string_view utf8, Decoder decoder);
 
 } // namespace velmar::cli

@@ -64,7 +64,7 @@ std::optional<Record> decodePassword(const PasswordDigits &digits)
         for (int column = 0; column < 3; ++column)
             word |= fieldWordBit(bitAt(table, i, column), (raw & bitValue(column)) != 0);
     }
-    const FieldValues fields = FieldValues::fromWord(word);
+    const FieldSums fields = FieldSums::fromWord(word);
     if (!fields.checksumMatches())
         return std::nullopt;
     return fields.showableRecord();
@@ -91,7 +91,7 @@ std::optional<Record> decodePasswordBits(const PasswordDigits &digits)
             for (int column = 0; column < 3; ++column)
                 word |= fieldWordBit(bitAt(table, i, column), (bits & bitValue(column)) != 0);
         }
-        const FieldValues fields = FieldValues::fromWord(word);
+        const FieldSums fields = FieldSums::fromWord(word);
         if (fields.checksumMatches())
             return fields.showableRecord(); // a losses or circuit of 3 ends the trials too
     }

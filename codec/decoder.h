@@ -11,7 +11,7 @@
 // DigitToBitString, so 8 and 9 carry no bits instead of refusing.
 //
 // Either returns no record for a refusal, which includes a record that the window has no
-// entries for (wins or KOs above 99, losses or circuit 3).
+// entries for (wins or KOs above 99, losses 3, a circuit without a name).
 
 #include "codec/passwordformat.h"
 #include "codec/passwordtext.h"
@@ -26,6 +26,20 @@ namespace velmar {
 
 [[nodiscard]] std::optional<Record> decodePassword(const PasswordDigits &digits);
 [[nodiscard]] std::optional<Record> decodePasswordBits(const PasswordDigits &digits);
+
+// The two decoders by name, for whatever offers both (velmar-cli's --trial picks PasswordBits).
+enum class Decoder : std::uint8_t { Password, PasswordBits };
+inline constexpr std::array<Decoder, 2> Decoders{Decoder::Password, Decoder::PasswordBits};
+
+[[nodiscard]] constexpr std::string_view decoderName(Decoder decoder)
+{
+    return decoder == Decoder::Password ? "decodePassword" : "decodePasswordBits";
+}
+
+[[nodiscard]] inline std::optional<Record> decode(Decoder decoder, const PasswordDigits &digits)
+{
+    return decoder == Decoder::Password ? decodePassword(digits) : decodePasswordBits(digits);
+}
 
 [[nodiscard]] inline std::optional<Record> decodePassword(std::string_view utf8)
 {

@@ -5,36 +5,15 @@
 
 namespace velmar {
 
-namespace {
-
-// Binary-coded decimal by the weight walk: from the heaviest weight down, subtract each
-// weight that still fits and set its bit (without a branch on the value; see FieldWord).
-constexpr int weightWalk(int value)
-{
-    int bits = 0;
-    for (int b = 7; b >= 0; --b) {
-        const int weight = WeightList[static_cast<std::size_t>(b)];
-        const int fits = value >= weight;
-        value -= fits * weight;
-        bits |= fits << b;
-    }
-    return bits;
-}
-
-constexpr FieldWord placeField(int bits, FieldBit lowest)
-{
-    return static_cast<FieldWord>(bits) << static_cast<int>(lowest);
-}
-
-} // namespace
-
 PasswordDigits encodePassword(const Record &record)
 {
     const int scheme = schemeFor(record.circuit, record.losses);
-    const FieldWord word = placeField(weightWalk(record.wins), FieldBit::W0)
-        | placeField(weightWalk(record.kos), FieldBit::K0)
-        | placeField((63 - recordDigitSum(record.wins, record.losses, record.kos)) & 0x3f, FieldBit::C0)
-        | placeField(record.circuit & 0x3, FieldBit::T0) | placeField(record.losses & 0x3, FieldBit::L0);
+    // Values outside a field's bits keep their low bits, as the window's empty lists do.
+    const FieldWord word = placeField(Field::Wins, bitsOf(Field::Wins, record.wins))
+        | placeField(Field::Kos, bitsOf(Field::Kos, record.kos))
+        | placeField(Field::Checksum, ChecksumBase - recordDigitSum(record.wins, record.losses, record.kos))
+        | placeField(Field::Circuit, bitsOf(Field::Circuit, record.circuit))
+        | placeField(Field::Losses, bitsOf(Field::Losses, record.losses));
 
     const Placement &table = PlacementTable[static_cast<std::size_t>(scheme)];
     PasswordDigits digits{};

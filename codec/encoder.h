@@ -2,6 +2,7 @@
 #pragma once
 // Builds a record's password and judges whether the record is workable.
 
+#include "codec/messages.h"
 #include "codec/passwordformat.h"
 #include "codec/record.h"
 
@@ -9,9 +10,6 @@
 #include <string_view>
 
 namespace velmar {
-
-inline constexpr std::string_view StatusValid = "Password Valid.";
-inline constexpr std::string_view StatusNotWorkable = "Password Not Workable.";
 
 // The ten digits of a record's password. Values outside the window's ranges are encoded the
 // way the window meets them while its lists are still empty: a negative wins or KOs sets no

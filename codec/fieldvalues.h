@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The five fields that both decoders gather from a password's raw-digit bits, and the word
-// that the encoder and the decoders hold the field bits in.
+// The two forms the fields take between the raw digits and a record, both laid out by the
+// field table in passwordformat.h: the field word, one bit for each field bit, and the field
+// sums, each field's weighed value in a byte of its own.
 
 #include "codec/passwordformat.h"
 #include "codec/record.h"
@@ -12,48 +13,78 @@
 
 namespace velmar {
 
-// The field bits as one word: bit n holds the field bit whose label is n in FieldBit, so W0 is
-// bit 1 and L1 bit 26, and each field's bits lie side by side from its lowest. Bit 0 takes
-// the dashes and is never read. The encoder and the decoders set and test bits of this word
-// without branching on them: a branch on a password's own bits is mispredicted about every
-// other time, which cost more than all the rest of the work.
+// The field bits as one word: bit n holds the field bit whose label is n in FieldBit, so each
+// field's bits lie side by side from its lowest. Bit 0 takes the dashes and is never read.
 using FieldWord = std::uint32_t;
+static_assert(FieldBitEnd <= 32, "every field bit fits in a FieldWord");
 
 [[nodiscard]] constexpr FieldWord fieldWordBit(FieldBit bit, bool set)
 {
     return static_cast<FieldWord>(set) << static_cast<int>(bit);
 }
 
-// The bits of one field, from its lowest label on.
-[[nodiscard]] constexpr int fieldBits(FieldWord word, FieldBit lowest, int count)
+// The bits of one field, its bit 0 lowest.
+[[nodiscard]] constexpr int fieldBits(FieldWord word, Field field)
 {
-    return static_cast<int>((word >> static_cast<int>(lowest)) & ((FieldWord{1} << count) - 1));
+    const FieldLayout &f = layoutOf(field);
+    return static_cast<int>((word >> f.lowest) & ((FieldWord{1} << f.width) - 1));
 }
 
-struct FieldValues {
-    int wins = 0;
-    int kos = 0;
-    int checksum = 0;
-    int losses = 0;
-    int circuit = 0;
+// A field's bits in their place in the word.
+[[nodiscard]] constexpr FieldWord placeField(Field field, int bits)
+{
+    const FieldLayout &f = layoutOf(field);
+    return (static_cast<FieldWord>(bits) & ((FieldWord{1} << f.width) - 1)) << f.lowest;
+}
 
-    // Set bits are weighed and simply added, so a four-bit half of 10-15 counts as such
-    // and wins or KOs can reach 165.
-    [[nodiscard]] static constexpr FieldValues fromWord(FieldWord word)
+// The weighed value of every field, a byte each, field f in byte f. Sums of what the digits
+// contribute are simply added: each field bit is placed once in a scheme, so a byte never
+// carries into the next.
+struct FieldSums {
+    static constexpr int LaneWidth = 8;
+
+    std::uint64_t lanes = 0;
+
+    [[nodiscard]] static constexpr int shiftOf(Field field) { return static_cast<int>(field) * LaneWidth; }
+
+    [[nodiscard]] static constexpr FieldSums of(Field field, int value)
     {
-        return {weighed(fieldBits(word, FieldBit::W0, 8)), weighed(fieldBits(word, FieldBit::K0, 8)),
-                fieldBits(word, FieldBit::C0, 6), fieldBits(word, FieldBit::L0, 2), fieldBits(word, FieldBit::T0, 2)};
+        return {static_cast<std::uint64_t>(value) << shiftOf(field)};
     }
+
+    // The field values that a field word's set bits weigh.
+    [[nodiscard]] static constexpr FieldSums fromWord(FieldWord word)
+    {
+        FieldSums sums;
+        for (const FieldLayout &f : Fields)
+            sums += of(f.field, weighed(f.field, fieldBits(word, f.field)));
+        return sums;
+    }
+
+    [[nodiscard]] constexpr int operator[](Field field) const
+    {
+        return static_cast<int>((lanes >> shiftOf(field)) & ((1u << LaneWidth) - 1));
+    }
+
+    constexpr FieldSums &operator+=(FieldSums other)
+    {
+        lanes += other.lanes;
+        return *this;
+    }
+
+    friend constexpr FieldSums operator+(FieldSums a, FieldSums b) { return a += b; }
+    friend constexpr bool operator==(FieldSums, FieldSums) = default;
 
     [[nodiscard]] constexpr bool checksumMatches() const
     {
-        return checksum == 63 - recordDigitSum(wins, losses, kos);
+        return (*this)[Field::Checksum]
+            == ChecksumBase - recordDigitSum((*this)[Field::Wins], (*this)[Field::Losses], (*this)[Field::Kos]);
     }
 
     [[nodiscard]] constexpr Record record() const
     {
-        return {static_cast<std::int16_t>(circuit), static_cast<std::int16_t>(wins),
-                static_cast<std::int16_t>(losses), static_cast<std::int16_t>(kos)};
+        return {static_cast<std::int16_t>((*this)[Field::Circuit]), static_cast<std::int16_t>((*this)[Field::Wins]),
+                static_cast<std::int16_t>((*this)[Field::Losses]), static_cast<std::int16_t>((*this)[Field::Kos])};
     }
 
     // The record, when the window has an entry for every value; a record the window could
@@ -63,24 +94,17 @@ struct FieldValues {
         const Record r = record();
         return isShowable(r) ? std::optional<Record>(r) : std::nullopt;
     }
-
-private:
-    // The sum of the weight list's entries for the set bits of a binary-coded-decimal field.
-    [[nodiscard]] static constexpr int weighed(int bits)
-    {
-        int value = 0;
-        for (std::size_t b = 0; b < WeightList.size(); ++b)
-            value += WeightList[b] * ((bits >> b) & 1);
-        return value;
-    }
 };
 
-static_assert(static_cast<int>(FieldBit::W7) - static_cast<int>(FieldBit::W0) == 7
-                  && static_cast<int>(FieldBit::K7) - static_cast<int>(FieldBit::K0) == 7
-                  && static_cast<int>(FieldBit::C5) - static_cast<int>(FieldBit::C0) == 5
-                  && static_cast<int>(FieldBit::T1) - static_cast<int>(FieldBit::T0) == 1
-                  && static_cast<int>(FieldBit::L1) - static_cast<int>(FieldBit::L0) == 1
-                  && static_cast<int>(FieldBit::L1) < 32,
-              "each field's labels follow one another, and all fit in a FieldWord");
+constexpr bool everyFieldFitsItsLane()
+{
+    for (const FieldLayout &f : Fields) {
+        if (weighed(f.field, (1 << f.width) - 1) >= (1 << FieldSums::LaneWidth))
+            return false;
+    }
+    return true;
+}
+// The top bit stays free for the decoders' tables to mark a refused digit.
+static_assert(everyFieldFitsItsLane() && FieldCount * FieldSums::LaneWidth < 64);
 
 } // namespace velmar

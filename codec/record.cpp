@@ -1,39 +1,68 @@
 // SPDX-License-Identifier: MIT
 #include "codec/record.h"
 
-#include <algorithm>
-#include <array>
+#include <charconv>
+#include <cstdint>
 
 namespace velmar {
 
 namespace {
-constexpr std::array<std::string_view, 3> CircuitNames{"Minor", "Major", "World"};
 
-constexpr char lower(char c)
+// A name folded to lower case and packed into one word, first letter lowest, so that a
+// name is told in one comparison per circuit rather than letter by letter.
+using PackedName = std::uint64_t;
+constexpr std::size_t MaxPackedLength = sizeof(PackedName);
+
+constexpr PackedName packLower(std::string_view text)
 {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    PackedName packed = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        packed |= static_cast<PackedName>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c) << (8 * i);
+    }
+    return packed;
 }
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
+constexpr std::array<PackedName, CircuitNames.size()> PackedCircuitNames = [] {
+    std::array<PackedName, CircuitNames.size()> packed{};
+    for (std::size_t i = 0; i < CircuitNames.size(); ++i)
+        packed[i] = packLower(CircuitNames[i]);
+    return packed;
+}();
+
+constexpr bool namesFitAndDiffer()
 {
-    return std::ranges::equal(a, b, [](char x, char y) { return lower(x) == lower(y); });
+    for (std::size_t i = 0; i < CircuitNames.size(); ++i) {
+        if (CircuitNames[i].empty() || CircuitNames[i].size() > MaxPackedLength)
+            return false;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (PackedCircuitNames[i] == PackedCircuitNames[j])
+                return false;
+        }
+    }
+    return true;
 }
+static_assert(namesFitAndDiffer(), "circuit names are 1-8 characters and differ in more than letter case");
+
 } // namespace
-
-std::string_view circuitName(int circuit)
-{
-    if (circuit < 0 || circuit > MaxCircuit)
-        return {};
-    return CircuitNames[static_cast<std::size_t>(circuit)];
-}
 
 std::optional<std::int16_t> parseCircuit(std::string_view text)
 {
-    for (std::size_t i = 0; i < CircuitNames.size(); ++i) {
-        if (equalsIgnoringCase(text, CircuitNames[i]) || text == std::string_view("012").substr(i, 1))
-            return static_cast<std::int16_t>(i);
+    if (!text.empty() && text.size() <= MaxPackedLength) {
+        const PackedName packed = packLower(text);
+        for (std::size_t i = 0; i < PackedCircuitNames.size(); ++i) {
+            if (packed == PackedCircuitNames[i] && text.size() == CircuitNames[i].size())
+                return static_cast<std::int16_t>(i);
+        }
     }
-    return std::nullopt;
+    // The number in plain decimal, as the window's option buttons count: no sign, no leading zero.
+    if (text.empty() || (text.size() > 1 && text.front() == '0') || text.front() == '-')
+        return std::nullopt;
+    int number = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number < 0 || number > MaxCircuit)
+        return std::nullopt;
+    return static_cast<std::int16_t>(number);
 }
 
 } // namespace velmar

@@ -1,20 +1,27 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A fighter's record as a password carries it, and the names of the title circuits.
+// A fighter's record as a password carries it, and the title circuits by name and number.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 namespace velmar {
 
-// Circuit numbers are the indices of the window's circuit option buttons.
+// The title circuits, in the order of their numbers; a circuit's number is the index of the
+// window's option button that shows its name, and the value of its T bits in a password.
+inline constexpr std::array<std::string_view, 3> CircuitNames{"Minor", "Major", "World"};
+inline constexpr int CircuitCount = static_cast<int>(CircuitNames.size());
+
+// The circuits by name, for code that means one of them.
 enum Circuit : std::int16_t { Minor = 0, Major = 1, World = 2 };
 
 inline constexpr std::int16_t MaxWins = 99;
 inline constexpr std::int16_t MaxLosses = 2;
 inline constexpr std::int16_t MaxKos = 99;
-inline constexpr std::int16_t MaxCircuit = World;
+inline constexpr std::int16_t MaxCircuit = CircuitCount - 1;
 
 struct Record {
     std::int16_t circuit = Minor;
@@ -25,18 +32,23 @@ struct Record {
     friend constexpr bool operator==(const Record &, const Record &) = default;
 };
 
-// True when every value has an entry in the window: wins and KOs 0-99, losses 0-2,
-// circuit 0-2.
+// True when every value has an entry in the window: wins and KOs 0-99, losses 0-2, and a
+// circuit that has a name.
 [[nodiscard]] constexpr bool isShowable(const Record &r)
 {
     return r.circuit >= 0 && r.circuit <= MaxCircuit && r.wins >= 0 && r.wins <= MaxWins
         && r.losses >= 0 && r.losses <= MaxLosses && r.kos >= 0 && r.kos <= MaxKos;
 }
 
-// "Minor", "Major" or "World"; empty for any other number.
-[[nodiscard]] std::string_view circuitName(int circuit);
+// The circuit's name; empty for a number that names none.
+[[nodiscard]] constexpr std::string_view circuitName(int circuit)
+{
+    if (circuit < 0 || circuit > MaxCircuit)
+        return {};
+    return CircuitNames[static_cast<std::size_t>(circuit)];
+}
 
-// Accepts a circuit's name in any letter case, or its number "0", "1" or "2".
+// Accepts a circuit's name in any letter case, or its number in decimal ("0", "1", "2").
 [[nodiscard]] std::optional<std::int16_t> parseCircuit(std::string_view text);
 
 } // namespace velmar

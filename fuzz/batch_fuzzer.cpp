@@ -71,7 +71,7 @@ std::vector<std::string_view> answersOf(std::string_view out)
 std::string decodeAnswer(const std::optional<Record> &record)
 {
     if (!record)
-        return std::string(cli::RefusalText);
+        return std::string(RefusalText);
     return std::string(circuitName(record->circuit)) + ' ' + std::to_string(record->wins) + ' '
         + std::to_string(record->losses) + ' ' + std::to_string(record->kos);
 }
@@ -135,8 +135,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::size_t malformed = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (mode != BatchMode::Encode) {
-            const std::optional<Record> record = mode == BatchMode::Decode ? decodePassword(lines[i])
-                                                                           : decodePasswordBits(lines[i]);
+            const std::optional<Record> record = mode == BatchMode::DecodePassword ? decodePassword(lines[i])
+                                                                                   : decodePasswordBits(lines[i]);
             check(answers[i] == decodeAnswer(record), "a decode answer is the decoder's reading of the line");
             continue;
         }

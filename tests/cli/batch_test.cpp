@@ -124,10 +124,10 @@ std::vector<std::string_view> linesOf(std::string_view input)
 TEST(BatchEngine, DecodeAnswersEachLineAsTheDecoderReadsIt)
 {
     const std::string input = awkwardDecodeInput();
-    for (const BatchMode mode : {BatchMode::Decode, BatchMode::DecodeTrial}) {
+    for (const BatchMode mode : {BatchMode::DecodePassword, BatchMode::DecodePasswordBits}) {
         std::string expected;
         for (const std::string_view line : linesOf(input))
-            expected += velmar::test::decodeAnswer(mode == BatchMode::Decode ? velmar::decodePassword(line)
+            expected += velmar::test::decodeAnswer(mode == BatchMode::DecodePassword ? velmar::decodePassword(line)
                                                                              : velmar::decodePasswordBits(line));
         const Output o = run(mode, input);
         EXPECT_EQ(o.out, expected);
@@ -139,7 +139,7 @@ TEST(BatchEngine, DecodeAnswersEachLineAsTheDecoderReadsIt)
 
 TEST(BatchEngine, DecodeReadsBlanksAndBrokenSequencesAsTheCodecDoes)
 {
-    const Output o = run(BatchMode::Decode, awkwardDecodeInput());
+    const Output o = run(BatchMode::DecodePassword, awkwardDecodeInput());
     EXPECT_EQ(o.out, "Minor 0 0 0\n"
                      "Invalid Checksum!\n"
                      "Minor 40 1 2\n"
@@ -193,20 +193,20 @@ TEST_P(BatchChunks, GiveTheSameOutputAsOneChunk)
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, BatchChunks,
-    testing::Values(ChunkedInput{"AwkwardDecode", BatchMode::Decode, awkwardDecodeInput()},
-                    ChunkedInput{"AwkwardTrial", BatchMode::DecodeTrial, awkwardDecodeInput()},
+    testing::Values(ChunkedInput{"AwkwardDecode", BatchMode::DecodePassword, awkwardDecodeInput()},
+                    ChunkedInput{"AwkwardPasswordBits", BatchMode::DecodePasswordBits, awkwardDecodeInput()},
                     ChunkedInput{"AwkwardEncode", BatchMode::Encode, awkwardEncodeInput()},
-                    ChunkedInput{"ManyDecodeLines", BatchMode::Decode, velmar::test::decodeBatch(20'000, false).input},
+                    ChunkedInput{"ManyDecodeLines", BatchMode::DecodePassword, velmar::test::decodeBatch(20'000, velmar::Decoder::Password).input},
                     ChunkedInput{"ManyEncodeLines", BatchMode::Encode, velmar::test::encodeBatch(20'000).input},
-                    ChunkedInput{"ShortDecode", BatchMode::Decode, "134 556 4380\r\n\xc3\xa9" "40 418 3491\n\n \r"},
+                    ChunkedInput{"ShortDecode", BatchMode::DecodePassword, "134 556 4380\r\n\xc3\xa9" "40 418 3491\n\n \r"},
                     ChunkedInput{"ShortEncode", BatchMode::Encode, "Minor 0 0 0\r\nfoo\n\tWorld\t50 2 20\r"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(BatchEngine, OneCutAnywhereGivesTheSameOutput)
 {
     const std::vector<ChunkedInput> inputs{
-        {"AwkwardDecode", BatchMode::Decode, awkwardDecodeInput(2000)},
-        {"AwkwardTrial", BatchMode::DecodeTrial, awkwardDecodeInput(2000)},
+        {"AwkwardDecode", BatchMode::DecodePassword, awkwardDecodeInput(2000)},
+        {"AwkwardPasswordBits", BatchMode::DecodePasswordBits, awkwardDecodeInput(2000)},
         {"AwkwardEncode", BatchMode::Encode, awkwardEncodeInput(2000)},
     };
     for (const ChunkedInput &c : inputs) {
@@ -223,8 +223,8 @@ TEST(BatchEngine, ManyLinesMatchTheCodecLineByLine)
     EXPECT_TRUE(encoded.out == encode.out);
     EXPECT_EQ(encoded.lines, 20'000u);
 
-    const velmar::test::BatchCase decode = velmar::test::decodeBatch(20'000, true);
-    const Output decoded = run(BatchMode::DecodeTrial, decode.input, everyNth(decode.input.size(), 4093));
+    const velmar::test::BatchCase decode = velmar::test::decodeBatch(20'000, velmar::Decoder::PasswordBits);
+    const Output decoded = run(BatchMode::DecodePasswordBits, decode.input, everyNth(decode.input.size(), 4093));
     EXPECT_TRUE(decoded.out == decode.out);
     EXPECT_EQ(decoded.lines, 20'000u);
 }
@@ -245,11 +245,11 @@ TEST(BatchEngine, LineNumbersRunOnAcrossChunks)
 
 TEST(BatchEngine, EmptyInputHasNoLines)
 {
-    EXPECT_EQ(run(BatchMode::Decode, ""), (Output{"", "", 0, 0}));
+    EXPECT_EQ(run(BatchMode::DecodePassword, ""), (Output{"", "", 0, 0}));
     EXPECT_EQ(run(BatchMode::Encode, "", {0, 0}), (Output{"", "", 0, 0}));
-    EXPECT_EQ(run(BatchMode::Decode, "\n").lines, 1u);
-    EXPECT_EQ(run(BatchMode::Decode, "134 556 4380\n").lines, 1u);
-    EXPECT_EQ(run(BatchMode::Decode, "134 556 4380").lines, 1u);
+    EXPECT_EQ(run(BatchMode::DecodePassword, "\n").lines, 1u);
+    EXPECT_EQ(run(BatchMode::DecodePassword, "134 556 4380\n").lines, 1u);
+    EXPECT_EQ(run(BatchMode::DecodePassword, "134 556 4380").lines, 1u);
 }
 
 } // namespace

@@ -31,8 +31,7 @@ inline std::string decodeAnswer(const std::optional<Record> &r)
 {
     if (!r)
         return "Invalid Checksum!\n";
-    constexpr std::array<const char *, 3> names{"Minor", "Major", "World"};
-    return std::string(names[static_cast<std::size_t>(r->circuit)]) + " " + std::to_string(r->wins) + " "
+    return std::string(circuitName(r->circuit)) + " " + std::to_string(r->wins) + " "
         + std::to_string(r->losses) + " " + std::to_string(r->kos) + "\n";
 }
 
@@ -72,7 +71,7 @@ inline BatchCase encodeBatch(std::size_t lines)
 
 // Encoder passwords, grouped or not, every fifth with one digit changed, some lines ending in
 // "\r\n".
-inline BatchCase decodeBatch(std::size_t lines, bool trial)
+inline BatchCase decodeBatch(std::size_t lines, Decoder decoder)
 {
     BatchCase c;
     for (std::size_t i = 0; i < lines; ++i) {
@@ -86,7 +85,7 @@ inline BatchCase decodeBatch(std::size_t lines, bool trial)
             std::erase(text, ' ');
         c.input += text;
         c.input += i % 7 == 2 ? "\r\n" : "\n";
-        c.out += decodeAnswer(trial ? decodePasswordBits(digits) : decodePassword(digits));
+        c.out += decodeAnswer(decode(decoder, digits));
     }
     return c;
 }

@@ -28,13 +28,13 @@ TEST(CommandLine, DecodeJoinsItsValuesWithSingleBlanks)
     EXPECT_EQ(parse({"decode", "134", "556", "4380"}).password, "134 556 4380");
     EXPECT_EQ(parse({"decode", " 1", "", "2 "}).password, " 1  2 ");
     EXPECT_EQ(parse({"decode", "--", "--trial", "1"}).password, "--trial 1");
-    EXPECT_FALSE(parse({"decode", "--", "--trial", "1"}).trial);
+    EXPECT_EQ(parse({"decode", "--", "--trial", "1"}).decoder, velmar::Decoder::Password);
 }
 
 TEST(CommandLine, OptionsMayStandAnywhereBeforeTheEndOfOptions)
 {
     const Command command = parse({"decode", "134", "--trial", "556"});
-    EXPECT_TRUE(command.trial);
+    EXPECT_EQ(command.decoder, velmar::Decoder::PasswordBits);
     EXPECT_EQ(command.password, "134 556");
     EXPECT_EQ(parse({"--batch", "decode"}).batch, true);
 }
@@ -47,11 +47,11 @@ TEST(CommandLine, EncodeReadsTheRecord)
     EXPECT_FALSE(command.batch);
 }
 
-TEST(CommandLine, BatchModeFollowsVerbAndTrial)
+TEST(CommandLine, BatchModeFollowsVerbAndDecoder)
 {
     EXPECT_EQ(batchModeFor(parse({"encode", "--batch"})), BatchMode::Encode);
-    EXPECT_EQ(batchModeFor(parse({"decode", "--batch"})), BatchMode::Decode);
-    EXPECT_EQ(batchModeFor(parse({"decode", "--batch", "--trial"})), BatchMode::DecodeTrial);
+    EXPECT_EQ(batchModeFor(parse({"decode", "--batch"})), BatchMode::DecodePassword);
+    EXPECT_EQ(batchModeFor(parse({"decode", "--batch", "--trial"})), BatchMode::DecodePasswordBits);
 }
 
 TEST(CommandLine, RunCommandAnswersDecodeAndRefusal)

@@ -205,7 +205,7 @@ TEST(CliBatch, DecodeAnswersRefusalsInPlaceOnStandardOutput)
     EXPECT_EQ(result.exitCode, 0);
 }
 
-TEST(CliBatch, TrialUsesTheMenuDecoder)
+TEST(CliBatch, TrialOptionUsesDecodePasswordBits)
 {
     const std::string input = "134 555 4380\n832 438 3491\n";
     EXPECT_EQ(runCli({"decode", "--batch"}, input).out, "Invalid Checksum!\nMinor 0 1 46\n");
@@ -259,14 +259,14 @@ TEST(CliBatch, LargeEncodeInputMatchesEveryLine)
 
 TEST(CliBatch, LargeDecodeInputMatchesEveryLine)
 {
-    for (const bool trial : {false, true}) {
-        const velmar::test::BatchCase batch = velmar::test::decodeBatch(200'000, trial);
+    for (const velmar::Decoder decoder : velmar::Decoders) {
+        const velmar::test::BatchCase batch = velmar::test::decodeBatch(200'000, decoder);
         std::vector<std::string> args{"decode", "--batch"};
-        if (trial)
+        if (decoder == velmar::Decoder::PasswordBits)
             args.push_back("--trial");
         const ProcessResult result = runCli(args, batch.input);
-        ASSERT_EQ(result.out.size(), batch.out.size()) << "trial " << trial;
-        EXPECT_TRUE(result.out == batch.out) << "trial " << trial;
+        ASSERT_EQ(result.out.size(), batch.out.size()) << velmar::decoderName(decoder);
+        EXPECT_TRUE(result.out == batch.out) << velmar::decoderName(decoder);
         EXPECT_EQ(result.err, "");
         EXPECT_EQ(result.exitCode, 0);
     }

@@ -18,10 +18,10 @@ TEST(Decoders, EveryEncoderPasswordDecodesToItsOwnRecord)
 {
     for (const Record &r : allRecords()) {
         const PasswordDigits digits = encodePassword(r);
-        const std::optional<Record> byButton = decodePassword(digits);
-        const std::optional<Record> byTrial = decodePasswordBits(digits);
-        ASSERT_TRUE(byButton && *byButton == r) << encodePasswordText(r);
-        ASSERT_TRUE(byTrial && *byTrial == r) << encodePasswordText(r);
+        const std::optional<Record> byPassword = decodePassword(digits);
+        const std::optional<Record> byPasswordBits = decodePasswordBits(digits);
+        ASSERT_TRUE(byPassword && *byPassword == r) << encodePasswordText(r);
+        ASSERT_TRUE(byPasswordBits && *byPasswordBits == r) << encodePasswordText(r);
     }
 }
 
@@ -37,7 +37,7 @@ TEST(Decoders, EveryEncoderPasswordPassesTheDigitScreen)
 // Minor, 0 wins, 1 loss, 46 KOs is built with scheme 1, yet its digits also pass the
 // checksum when read with scheme 0 (as Major, 41, 2, 88). Only the scheme that the tenth
 // digit names may be tried.
-TEST(Decoders, TrialDecoderOnlyTriesTheSchemeTheTenthDigitNames)
+TEST(Decoders, DecodePasswordBitsOnlyTriesTheSchemeTheTenthDigitNames)
 {
     const Record expected{Minor, 0, 1, 46};
     EXPECT_EQ(decodePasswordBits("832 438 3491"), expected);
@@ -82,8 +82,8 @@ std::string text(const PasswordDigits &d)
 struct DecodeCase {
     const char *name;
     std::string text;
-    std::optional<Record> byButton;
-    std::optional<Record> byTrial;
+    std::optional<Record> byPassword;
+    std::optional<Record> byPasswordBits;
 };
 
 void PrintTo(const DecodeCase &c, std::ostream *os) { *os << c.name << " \"" << c.text << '"'; }
@@ -93,8 +93,8 @@ class DecodeText : public testing::TestWithParam<DecodeCase> {};
 TEST_P(DecodeText, GivesTheExpectedAnswerFromEachDecoder)
 {
     const DecodeCase &c = GetParam();
-    EXPECT_EQ(decodePassword(c.text), c.byButton);
-    EXPECT_EQ(decodePasswordBits(c.text), c.byTrial);
+    EXPECT_EQ(decodePassword(c.text), c.byPassword);
+    EXPECT_EQ(decodePasswordBits(c.text), c.byPasswordBits);
 }
 
 constexpr Record Nothing{Minor, 0, 0, 0};
@@ -131,11 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
                    Record{Minor, 3, 0, 2}},
         DecodeCase{"EmptyBox", "", Refused, Refused},
         // Minor 0 2 0 is "326 435 8325"; a 2 at position 6 sets only a bit that scheme 2 never
-        // uses there. The button decoder ignores it; only the digit screen refuses it.
+        // uses there. decodePassword ignores it; only the digit screen refuses it.
         DecodeCase{"RefusedByTheScreenAlone", "326 435 2325", Record{Minor, 0, 2, 0}, Refused},
         DecodeCase{"TenthDigitNamesNoScheme", "134 556 4382", Refused, Refused},
         DecodeCase{"ChecksumOffByOne", text(place(0, {.checksum = 62})), Refused, Refused},
-        // Raw 9 at position 5 under scheme 0: refused by the button, carries no bits in a trial.
+        // Raw 9 at position 5 under scheme 0: refused by decodePassword, carries no bits in decodePasswordBits.
         DecodeCase{"RawNine", "134 555 4380", Refused, Nothing},
         // The value-1 bit of position 5 is a dash in scheme 0; both decoders ignore it.
         DecodeCase{"DashBitSet", "134 557 4380", Nothing, Nothing},

@@ -19,7 +19,7 @@ std::vector<std::uint64_t> acceptedByDecoder(Decoder decoder, TextRange range)
     std::vector<std::uint64_t> numbers;
     for (std::uint64_t n = range.first; n < range.end; ++n) {
         const PasswordDigits digits = digitsOf(n);
-        if (decoder == Decoder::Button ? decodePassword(digits) : decodePasswordBits(digits))
+        if (decode(decoder, digits))
             numbers.push_back(n);
     }
     return numbers;

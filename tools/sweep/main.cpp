@@ -14,6 +14,7 @@
 #include <string_view>
 #include <thread>
 
+using namespace velmar;
 using namespace velmar::sweep;
 
 namespace {
@@ -86,15 +87,15 @@ std::string padded(std::uint64_t number)
 
 void printTally(const Tally &tally)
 {
-    const auto row = [](const char *label, std::uint64_t button, std::uint64_t trial) {
-        std::printf("%-28s %18llu %18llu\n", label, static_cast<unsigned long long>(button),
-                    static_cast<unsigned long long>(trial));
+    const auto row = [](const char *label, std::uint64_t password, std::uint64_t bits) {
+        std::printf("%-28s %18llu %18llu\n", label, static_cast<unsigned long long>(password),
+                    static_cast<unsigned long long>(bits));
     };
-    std::printf("%-28s %18s %18s\n", "", decoderName(Decoder::Button), decoderName(Decoder::Trial));
+    std::printf("%-28s %18s %18s\n", "", decoderName(Decoder::Password).data(),
+                decoderName(Decoder::PasswordBits).data());
     row("accepted", tally.accepted[0], tally.accepted[1]);
-    constexpr const char *circuits[] = {"  Minor", "  Major", "  World"};
-    for (std::size_t c = 0; c < 3; ++c)
-        row(circuits[c], tally.acceptedPerCircuit[0][c], tally.acceptedPerCircuit[1][c]);
+    for (std::size_t c = 0; c < CircuitNames.size(); ++c)
+        row(("  " + std::string(CircuitNames[c])).c_str(), tally.acceptedPerCircuit[0][c], tally.acceptedPerCircuit[1][c]);
     row("accepted by this one only", tally.acceptedByThisOnly[0], tally.acceptedByThisOnly[1]);
     std::printf("accepted by both, same record:       %llu\n", static_cast<unsigned long long>(tally.bothSameRecord));
     std::printf("accepted by both, different records: %llu\n",

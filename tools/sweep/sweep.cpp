@@ -3,6 +3,7 @@
 
 #include "codec/decoder.h"
 #include "codec/encoder.h"
+#include "codec/fieldvalues.h"
 
 #include <algorithm>
 #include <atomic>
@@ -16,55 +17,28 @@ namespace velmar::sweep {
 
 namespace {
 
-// The field sums of a text, a byte each in one word. A byte never carries into the next:
-// each field bit is placed once per scheme, so a sum stays at or below 165.
-enum Lane : int { WinsLane = 0, KosLane = 8, ChecksumLane = 16, LossesLane = 24, CircuitLane = 32 };
-
-constexpr int laneOf(Field field)
-{
-    switch (field) {
-    case Field::Wins: return WinsLane;
-    case Field::Kos: return KosLane;
-    case Field::Checksum: return ChecksumLane;
-    case Field::Losses: return LossesLane;
-    case Field::Circuit: return CircuitLane;
-    case Field::None: break;
-    }
-    return -1;
-}
-
-constexpr int fieldIn(std::uint64_t fields, Lane lane)
-{
-    return static_cast<int>((fields >> lane) & 0xff);
-}
-
-constexpr Record recordOf(std::uint64_t fields)
-{
-    return {static_cast<std::int16_t>(fieldIn(fields, CircuitLane)), static_cast<std::int16_t>(fieldIn(fields, WinsLane)),
-            static_cast<std::int16_t>(fieldIn(fields, LossesLane)), static_cast<std::int16_t>(fieldIn(fields, KosLane))};
-}
+// The field sums of a prefix of a text.
+using Sums = FieldSums;
 
 // Sums only grow from one position to the next, so a prefix with a value the window has no
 // entry for can never be accepted.
-constexpr bool mayPass(std::uint64_t fields)
+constexpr bool mayPass(Sums fields)
 {
-    return fieldIn(fields, WinsLane) <= MaxWins && fieldIn(fields, KosLane) <= MaxKos
-        && fieldIn(fields, LossesLane) <= MaxLosses && fieldIn(fields, CircuitLane) <= MaxCircuit;
+    return fields[Field::Wins] <= MaxWins && fields[Field::Kos] <= MaxKos && fields[Field::Losses] <= MaxLosses
+        && fields[Field::Circuit] <= MaxCircuit;
 }
 
 // The tests both decoders make once the fields are read: the checksum, and an entry in the
 // window for every value.
-constexpr bool passes(std::uint64_t fields)
+constexpr bool passes(Sums fields)
 {
-    return mayPass(fields)
-        && fieldIn(fields, ChecksumLane)
-        == 63 - recordDigitSum(fieldIn(fields, WinsLane), fieldIn(fields, LossesLane), fieldIn(fields, KosLane));
+    return mayPass(fields) && fields.checksumMatches();
 }
 
 // One digit at one position, read under one scheme the way a decoder reads it.
 struct Reading {
     bool allowed = false;
-    std::uint64_t fields = 0;
+    Sums fields{};
 };
 
 constexpr Reading readDigit(Decoder decoder, int scheme, int position, int digit)
@@ -72,7 +46,7 @@ constexpr Reading readDigit(Decoder decoder, int scheme, int position, int digit
     const int key = KeyDigits[static_cast<std::size_t>(scheme)][static_cast<std::size_t>(position)];
     int raw = 0;
     bool allowed = false;
-    if (decoder == Decoder::Button) {
+    if (decoder == Decoder::Password) {
         // Key digits 0-2 count as 10-12 and the digit gains 10 only when smaller, so raw
         // digits of -1 and -2 get through and read as 111 and 110.
         const int k = key < 3 ? key + 10 : key;
@@ -88,14 +62,13 @@ constexpr Reading readDigit(Decoder decoder, int scheme, int position, int digit
     if (position == PasswordLength - 1)
         allowed = allowed && tenthDigitNames(scheme, digit);
 
-    Reading reading{allowed, 0};
+    Reading reading{allowed, {}};
     if (!allowed)
         return reading;
     for (int column = 0; column < 3; ++column) {
-        const FieldBit bit = PlacementTable[static_cast<std::size_t>(scheme)][static_cast<std::size_t>(position)]
-                                           [static_cast<std::size_t>(column)];
+        const FieldBit bit = placedBit(scheme, position, column);
         if ((raw & bitValue(column)) && fieldOf(bit) != Field::None)
-            reading.fields += static_cast<std::uint64_t>(weightOf(bit)) << laneOf(fieldOf(bit));
+            reading.fields += Sums::of(fieldOf(bit), weightOf(bit));
     }
     return reading;
 }
@@ -119,7 +92,7 @@ using Readings = std::array<std::array<Reading, 10>, PasswordLength>; // [positi
 // The allowed digits of each position, so that the loops never visit a refused one.
 struct Choice {
     std::uint8_t digit = 0;
-    std::uint64_t fields = 0;
+    Sums fields{};
 };
 struct PositionChoices {
     std::array<Choice, 10> choices{};
@@ -165,7 +138,7 @@ bool fastAccepts(Decoder decoder, const PasswordDigits &digits)
 {
     for (int s = 0; s < SchemeCount; ++s) {
         const Readings &readings = tablesOf(decoder, s).readings;
-        std::uint64_t fields = 0;
+        Sums fields{};
         bool allowed = true;
         for (int i = 0; i < PasswordLength && allowed; ++i) {
             const Reading &r = readings[static_cast<std::size_t>(i)][static_cast<std::size_t>(digits[static_cast<std::size_t>(i)])];
@@ -184,7 +157,7 @@ constexpr int ChunkPrefixDigits = 4;
 constexpr std::uint64_t ChunkSize = 1'000'000;
 
 template<int Position, typename Visit>
-void extend(const Choices &choices, std::uint64_t number, std::uint64_t fields, Visit &visit)
+void extend(const Choices &choices, std::uint64_t number, Sums fields, Visit &visit)
 {
     if constexpr (Position == PasswordLength) {
         if (passes(fields))
@@ -193,7 +166,7 @@ void extend(const Choices &choices, std::uint64_t number, std::uint64_t fields, 
         const PositionChoices &here = choices[Position];
         for (int c = 0; c < here.count; ++c) {
             const Choice &choice = here.choices[static_cast<std::size_t>(c)];
-            const std::uint64_t sum = fields + choice.fields;
+            const Sums sum = fields + choice.fields;
             if (mayPass(sum))
                 extend<Position + 1>(choices, number * 10 + choice.digit, sum, visit);
         }
@@ -208,7 +181,7 @@ void forEachFastAccepted(Decoder decoder, std::uint64_t chunk, Visit &&visit)
     const PasswordDigits prefix = digitsOf(chunk * ChunkSize);
     for (int s = 0; s < SchemeCount; ++s) {
         const SchemeTables &tables = tablesOf(decoder, s);
-        std::uint64_t fields = 0;
+        Sums fields{};
         bool allowed = true;
         for (int i = 0; i < ChunkPrefixDigits && allowed; ++i) {
             const Reading &r = tables.readings[static_cast<std::size_t>(i)][static_cast<std::size_t>(prefix[static_cast<std::size_t>(i)])];
@@ -218,11 +191,6 @@ void forEachFastAccepted(Decoder decoder, std::uint64_t chunk, Visit &&visit)
         if (allowed && mayPass(fields))
             extend<ChunkPrefixDigits>(tables.choices, chunk, fields, visit);
     }
-}
-
-std::optional<Record> decode(Decoder decoder, const PasswordDigits &digits)
-{
-    return decoder == Decoder::Button ? decodePassword(digits) : decodePasswordBits(digits);
 }
 
 std::size_t indexOf(Decoder decoder)
@@ -240,7 +208,7 @@ void violation(Tally &tally, std::uint64_t number, Decoder decoder, const std::s
 {
     ++tally.violations;
     if (tally.firstViolations.size() < MaxReportedViolations)
-        tally.firstViolations.push_back(textOf(number) + ": " + decoderName(decoder) + ' ' + what);
+        tally.firstViolations.push_back(textOf(number) + ": " + std::string(decoderName(decoder)) + ' ' + what);
 }
 
 // What every accepted text must give: a record the window can show, whose own password the
@@ -266,16 +234,16 @@ void tallyText(std::uint64_t number, const Answers &answers, Tally &tally)
         if (answers[indexOf(decoder)])
             checkAccepted(decoder, number, *answers[indexOf(decoder)], tally);
     }
-    const auto &[button, trial] = answers;
-    if (button && trial)
-        ++(*button == *trial ? tally.bothSameRecord : tally.bothDifferentRecords);
-    else if (button || trial)
-        ++tally.acceptedByThisOnly[indexOf(button ? Decoder::Button : Decoder::Trial)];
+    const auto &[password, bits] = answers;
+    if (password && bits)
+        ++(*password == *bits ? tally.bothSameRecord : tally.bothDifferentRecords);
+    else if (password || bits)
+        ++tally.acceptedByThisOnly[indexOf(password ? Decoder::Password : Decoder::PasswordBits)];
 }
 
 constexpr Decoder otherThan(Decoder decoder)
 {
-    return decoder == Decoder::Button ? Decoder::Trial : Decoder::Button;
+    return decoder == Decoder::Password ? Decoder::PasswordBits : Decoder::Password;
 }
 
 TextRange chunkPart(std::uint64_t chunk, TextRange range)
@@ -284,14 +252,14 @@ TextRange chunkPart(std::uint64_t chunk, TextRange range)
 }
 
 // Tallies the texts of one chunk that lie in the range. A text both decoders accept comes up
-// in both decoders' enumerations and is tallied in the button's.
+// in both decoders' enumerations and is tallied in decodePassword's.
 void sweepChunkFast(std::uint64_t chunk, TextRange range, Tally &tally)
 {
     range = chunkPart(chunk, range);
     tally.texts += range.size();
 
     for (const Decoder decoder : Decoders) {
-        forEachFastAccepted(decoder, chunk, [&](std::uint64_t number, std::uint64_t fields) {
+        forEachFastAccepted(decoder, chunk, [&](std::uint64_t number, Sums fields) {
             if (number < range.first || number >= range.end)
                 return;
             const PasswordDigits digits = digitsOf(number);
@@ -299,14 +267,14 @@ void sweepChunkFast(std::uint64_t chunk, TextRange range, Tally &tally)
             for (const Decoder d : Decoders)
                 answers[indexOf(d)] = decode(d, digits);
 
-            if (answers[indexOf(decoder)] != recordOf(fields))
+            if (answers[indexOf(decoder)] != fields.record())
                 violation(tally, number, decoder, "reads this text otherwise than the sweep's tables");
             const Decoder other = otherThan(decoder);
             if (answers[indexOf(other)] && !fastAccepts(other, digits))
                 violation(tally, number, other, "accepts this text, which the sweep's tables refuse");
 
-            const bool talliedByButton = decoder == Decoder::Trial && answers[indexOf(Decoder::Button)];
-            if (!talliedByButton)
+            const bool talliedAlready = decoder == Decoder::PasswordBits && answers[indexOf(Decoder::Password)];
+            if (!talliedAlready)
                 tallyText(number, answers, tally);
         });
     }
@@ -323,11 +291,6 @@ void sweepChunkDecodingEveryText(std::uint64_t chunk, TextRange range, Tally &ta
 }
 
 } // namespace
-
-const char *decoderName(Decoder decoder)
-{
-    return decoder == Decoder::Button ? "decodePassword" : "decodePasswordBits";
-}
 
 PasswordDigits digitsOf(std::uint64_t number)
 {
@@ -347,10 +310,10 @@ std::string textOf(std::uint64_t number)
 Tally &Tally::operator+=(const Tally &other)
 {
     texts += other.texts;
-    for (std::size_t d = 0; d < 2; ++d) {
+    for (std::size_t d = 0; d < Decoders.size(); ++d) {
         accepted[d] += other.accepted[d];
         acceptedByThisOnly[d] += other.acceptedByThisOnly[d];
-        for (std::size_t c = 0; c < 3; ++c)
+        for (std::size_t c = 0; c < acceptedPerCircuit[d].size(); ++c)
             acceptedPerCircuit[d][c] += other.acceptedPerCircuit[d][c];
     }
     bothSameRecord += other.bothSameRecord;
@@ -369,7 +332,7 @@ std::vector<std::uint64_t> fastAccepted(Decoder decoder, TextRange range)
     if (range.size() == 0)
         return numbers;
     for (std::uint64_t chunk = range.first / ChunkSize; chunk <= (range.end - 1) / ChunkSize; ++chunk) {
-        forEachFastAccepted(decoder, chunk, [&](std::uint64_t number, std::uint64_t) {
+        forEachFastAccepted(decoder, chunk, [&](std::uint64_t number, Sums) {
             if (number >= range.first && number < range.end)
                 numbers.push_back(number);
         });

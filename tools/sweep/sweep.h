@@ -9,6 +9,7 @@
 // decoders, whose answers alone are counted and checked. Decoding every text instead must
 // give the same tally; it is the slow way to show that the tables leave nothing out.
 
+#include "codec/decoder.h"
 #include "codec/passwordformat.h"
 #include "codec/record.h"
 
@@ -21,13 +22,6 @@
 namespace velmar::sweep {
 
 inline constexpr std::uint64_t TextCount = 10'000'000'000;
-
-// Button is decodePassword (the Decode button and Enter), Trial is decodePasswordBits
-// (File > Decode).
-enum class Decoder { Button, Trial };
-inline constexpr std::array<Decoder, 2> Decoders{Decoder::Button, Decoder::Trial};
-
-[[nodiscard]] const char *decoderName(Decoder decoder);
 
 // Texts first .. end - 1.
 struct TextRange {
@@ -44,9 +38,10 @@ inline constexpr std::size_t MaxReportedViolations = 20;
 
 struct Tally {
     std::uint64_t texts = 0;
-    std::array<std::uint64_t, 2> accepted{};
-    std::array<std::array<std::uint64_t, 3>, 2> acceptedPerCircuit{};
-    std::array<std::uint64_t, 2> acceptedByThisOnly{};
+    // Each indexed by Decoder.
+    std::array<std::uint64_t, Decoders.size()> accepted{};
+    std::array<std::array<std::uint64_t, CircuitCount>, Decoders.size()> acceptedPerCircuit{};
+    std::array<std::uint64_t, Decoders.size()> acceptedByThisOnly{};
     std::uint64_t bothSameRecord = 0;
     std::uint64_t bothDifferentRecords = 0;
     std::uint64_t violations = 0;

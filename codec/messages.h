@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// What the user reads from the codec, word for word, for the window and velmar-cli alike.
+
+#include <string_view>
+
+namespace velmar {
+
+// The encoder's verdict on a record (isRecordWorkable in encoder.h).
+inline constexpr std::string_view StatusValid = "Password Valid.";
+inline constexpr std::string_view StatusNotWorkable = "Password Not Workable.";
+
+// The answer to every refused password, whichever decoder refused it, and the title of the
+// window's message box that shows it.
+inline constexpr std::string_view RefusalText = "Invalid Checksum!";
+inline constexpr std::string_view RefusalTitle = "Password Error";
+
+} // namespace velmar
