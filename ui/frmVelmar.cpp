@@ -5,6 +5,7 @@
 
 #include "codec/decoder.h"
 #include "codec/encoder.h"
+#include "codec/messages.h"
 #include "codec/passwordtext.h"
 #include "codec/record.h"
 #include "codec/version.h"
@@ -35,9 +36,11 @@
 #include <QStringView>
 #include <QStyle>
 
+#include <array>
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -58,11 +61,11 @@ constexpr TwipRect cmdDecode{4200, 1080, 855, 375};
 constexpr TwipRect cboKO{4200, 600, 855, 315};
 constexpr TwipRect cboLoss{2760, 600, 855, 315};
 constexpr TwipRect cboWins{1680, 600, 855, 315};
-constexpr std::array<TwipRect, 3> optTitle{{
-    {120, 120, 1215, 495},
-    {120, 480, 1215, 495},
-    {120, 840, 1215, 495},
-}};
+// The circuit buttons stand one under the other, 360 twips apart.
+constexpr TwipRect optTitle(int index)
+{
+    return {120, 120 + 360 * index, 1215, 495};
+}
 constexpr TwipRect lblStatus{1680, 1560, 3375, 255};
 } // namespace Layout
 
@@ -80,6 +83,13 @@ QRect pixelRect(const TwipRect &r)
 QString fromCodec(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// One option button for each circuit, captioned with its name, in the circuits' order.
+template<std::size_t... Index>
+std::array<QRadioButton *const, sizeof...(Index)> circuitButtons(QWidget *parent, std::index_sequence<Index...>)
+{
+    return {new QRadioButton(fromCodec(velmar::CircuitNames[Index]), parent)...};
 }
 
 // What a list entry shows: the number after one blank, where a sign would stand.
@@ -143,8 +153,7 @@ frmVelmar::frmVelmar(QWidget *parent)
     , cboKO(new QComboBox(client))
     , cboLoss(new QComboBox(client))
     , cboWins(new QComboBox(client))
-    , optTitle{new QRadioButton(u"Minor"_s, client), new QRadioButton(u"Major"_s, client),
-               new QRadioButton(u"World"_s, client)}
+    , optTitle(circuitButtons(client, std::make_index_sequence<velmar::CircuitCount>()))
     , optTitleGroup(new QButtonGroup(this))
     , lblStatus(new QLabel(client))
     , mnuFile(new QMenu(u"&File"_s, this))
@@ -169,9 +178,9 @@ frmVelmar::frmVelmar(QWidget *parent)
     buildPasswordRow();
     buildSelectors();
 
-    setTabOrder(optTitle[0], optTitle[1]);
-    setTabOrder(optTitle[1], optTitle[2]);
-    setTabOrder(optTitle[2], cboWins);
+    for (std::size_t index = 1; index < optTitle.size(); ++index)
+        setTabOrder(optTitle[index - 1], optTitle[index]);
+    setTabOrder(optTitle.back(), cboWins);
     setTabOrder(cboWins, cboLoss);
     setTabOrder(cboLoss, cboKO);
     setTabOrder(cboKO, cmdDecode);
@@ -229,7 +238,7 @@ void frmVelmar::buildSelectors()
         QRadioButton *const button = optTitle[static_cast<std::size_t>(index)];
         button->setObjectName(u"optTitle"_s);
         button->setProperty("index", index);
-        button->setGeometry(pixelRect(Layout::optTitle[static_cast<std::size_t>(index)]));
+        button->setGeometry(pixelRect(Layout::optTitle(index)));
         optTitleGroup->addButton(button, index);
     }
     // Selected before the load handler runs, so no selection handler sees this.
@@ -275,15 +284,9 @@ void frmVelmar::buildMenus()
     connect(mnuAshgrove, &QAction::triggered, this, &frmVelmar::mnuAshgrove_Click);
 }
 
-QString frmVelmar::titleWithVersion()
-{
-    return fromCodec(velmar::Title) + u" V"_s + QString::number(velmar::VersionMajor) + u'.'
-        + QString::number(velmar::VersionMinor);
-}
-
 void frmVelmar::Form_Load()
 {
-    setWindowTitle(titleWithVersion());
+    setWindowTitle(fromCodec(velmar::TitleWithVersion));
 
     // Filling a list selects its first entry on its own; the selections belong to the steps
     // below, so that the encoder runs in their order.
@@ -384,7 +387,7 @@ void frmVelmar::DecodePasswordBits()
 
 void frmVelmar::showInvalidChecksum()
 {
-    QMessageBox::critical(this, u"Password Error"_s, u"Invalid Checksum!"_s);
+    QMessageBox::critical(this, fromCodec(velmar::RefusalTitle), fromCodec(velmar::RefusalText));
 }
 
 bool frmVelmar::eventFilter(QObject *watched, QEvent *event)
@@ -501,13 +504,13 @@ void frmVelmar::mnuQuit_Click()
 void frmVelmar::mnuAbout_Click()
 {
     const QString lines[] = {
-        titleWithVersion(),
+        fromCodec(velmar::TitleWithVersion),
         modGlobals::Maker::Notice.toString(),
         modGlobals::Maker::Credit.toString(),
         modGlobals::Maker::WebAddress.toString(),
         modGlobals::Maker::Email.toString(),
     };
-    QMessageBox box(QMessageBox::Information, u"About "_s + titleWithVersion(),
+    QMessageBox box(QMessageBox::Information, u"About "_s + fromCodec(velmar::TitleWithVersion),
                     QStringList(std::begin(lines), std::end(lines)).join(u"\r\r"_s), QMessageBox::Ok, this);
     // Selectable text is laid out as a document, which breaks lines at carriage returns; some
     // styles' read-only message text would show the five lines as one.
@@ -518,8 +521,7 @@ void frmVelmar::mnuAbout_Click()
 void frmVelmar::mnuEmail_Click()
 {
     const QString target = u"mailto:"_s + modGlobals::Maker::Email.toString() + u"?subject="_s
-        + fromCodec(velmar::Title) + u' ' + QString::number(velmar::VersionMajor) + u'.'
-        + QString::number(velmar::VersionMinor);
+        + fromCodec(velmar::Title) + u' ' + fromCodec(velmar::VersionText);
     modGlobals::OpenWebLink(target, ShowNormal);
 }
 

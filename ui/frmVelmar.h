@@ -4,6 +4,8 @@
 // status line and the menus. The controls hold all of the program's state; the handlers read
 // them, call the password codec and write the results back.
 
+#include "codec/record.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -33,9 +35,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // "Velmar V0.5": the caption, and the first line and title of the About box.
-    [[nodiscard]] static QString titleWithVersion();
-
     void buildPasswordRow();
     void buildSelectors();
     void buildMenus();
@@ -71,7 +70,7 @@ private:
     QComboBox *const cboKO;
     QComboBox *const cboLoss;
     QComboBox *const cboWins;
-    std::array<QRadioButton *const, 3> optTitle;
+    std::array<QRadioButton *const, velmar::CircuitCount> optTitle;
     QButtonGroup *const optTitleGroup;
     QLabel *const lblStatus;
 
