@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "frmVelmar.h"
 
+#include "ListNumberSearch.h"
 #include "modGlobals.h"
 
 #include "codec/decoder.h"
@@ -11,10 +12,13 @@
 #include "codec/version.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QImageReader>
 #include <QInputMethodEvent>
@@ -36,8 +40,8 @@
 #include <QStringView>
 #include <QStyle>
 
+#include <algorithm>
 #include <array>
-#include <limits>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -69,15 +73,42 @@ constexpr TwipRect optTitle(int index)
 constexpr TwipRect lblStatus{1680, 1560, 3375, 255};
 } // namespace Layout
 
-// 15 twips make one pixel at 96 dpi; Qt's device-independent pixels scale the rest.
-constexpr int pixels(int twips)
+// 15 twips make one pixel at 96 dpi, and Qt's device-independent pixels follow the screen's
+// dpi. The scale grows the layout for a larger font. Edges are rounded, not sizes, so that
+// controls that line up in twips line up in pixels.
+QRect pixelRect(const TwipRect &r, qreal scale)
 {
-    return (twips + 7) / 15;
+    const auto pixels = [scale](int twips) { return qRound(twips * scale / 15.0); };
+    const int left = pixels(r.left);
+    const int top = pixels(r.top);
+    return {left, top, pixels(r.left + r.width) - left, pixels(r.top + r.height) - top};
 }
 
-QRect pixelRect(const TwipRect &r)
+// The layout fits the usual dialog font, 9 points at 96 dpi: a 12-pixel font. A larger font
+// grows it by the ratio of the line heights, so that no caption is clipped; a smaller one
+// leaves it as drawn.
+qreal layoutScale(const QFont &font)
 {
-    return {pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height)};
+    QFont usual(font);
+    usual.setPixelSize(12);
+    return std::max(1.0, QFontMetricsF(font).height() / QFontMetricsF(usual).height());
+}
+
+// The toolkit's own limit: far more than a password, and short enough that a huge paste
+// neither stalls the window nor keeps it busy laying the text out at every caret blink. Only
+// the first ten digits are ever read.
+constexpr int PasswordBoxLimit = 32767;
+
+// Keys that move or edit rather than type: on Windows they reach no character handler at
+// all, while X11 sends Delete with the character 127. Escape types 27 on both. A key with a
+// printable character types it, whatever its code.
+bool editsWithoutTyping(const QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key <= Qt::Key_Escape || key == Qt::Key_unknown)
+        return false;
+    const QString text = event->text();
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
 }
 
 QString fromCodec(std::string_view text)
@@ -172,11 +203,11 @@ frmVelmar::frmVelmar(QWidget *parent)
     setWindowIcon(applicationIcon());
 
     client->setObjectName(u"client"_s);
-    client->setFixedSize(pixelRect(Layout::Client).size());
     setCentralWidget(client);
 
     buildPasswordRow();
     buildSelectors();
+    placeControls();
 
     for (std::size_t index = 1; index < optTitle.size(); ++index)
         setTabOrder(optTitle[index - 1], optTitle[index]);
@@ -186,6 +217,13 @@ frmVelmar::frmVelmar(QWidget *parent)
     setTabOrder(cboKO, cmdDecode);
     setTabOrder(cmdDecode, txtPW);
     optTitle[0]->setFocus();
+    keepTabStopOnSelectedCircuit();
+    // Focus that lands on a button that is not selected makes the toolkit open every
+    // button to Tab again; the stop goes back to the selected one.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (std::find(optTitle.begin(), optTitle.end(), now) != optTitle.end())
+            keepTabStopOnSelectedCircuit();
+    });
 
     buildMenus();
 
@@ -202,20 +240,20 @@ frmVelmar::frmVelmar(QWidget *parent)
 void frmVelmar::buildPasswordRow()
 {
     txtPW->setObjectName(u"txtPW"_s);
-    txtPW->setGeometry(pixelRect(Layout::txtPW));
-    txtPW->setMaxLength(std::numeric_limits<int>::max());
+    txtPW->setMaxLength(PasswordBoxLimit);
     txtPW->setAccessibleName(u"Password"_s);
     txtPW->installEventFilter(this);
 
     cmdDecode->setObjectName(u"cmdDecode"_s);
-    cmdDecode->setGeometry(pixelRect(Layout::cmdDecode));
+    // Not the default button: Enter elsewhere does not press it. Focused, it answers Enter
+    // itself (see eventFilter).
     cmdDecode->setAutoDefault(false);
     cmdDecode->setDefault(false);
     cmdDecode->setFocusPolicy(Qt::StrongFocus);
+    cmdDecode->installEventFilter(this);
     connect(cmdDecode, &QPushButton::clicked, this, &frmVelmar::cmdDecode_Click);
 
     lblStatus->setObjectName(u"lblStatus"_s);
-    lblStatus->setGeometry(pixelRect(Layout::lblStatus));
     lblStatus->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     // The label's own text stays its accessible name, so that the verdict is read out.
     lblStatus->setAccessibleDescription(u"Status"_s);
@@ -225,20 +263,18 @@ void frmVelmar::buildSelectors()
 {
     // No captions beside the lists: their accessible names are what tells them apart.
     cboKO->setObjectName(u"cboKO"_s);
-    cboKO->setGeometry(pixelRect(Layout::cboKO));
     setAccessibleLabel(cboKO, u"KOs"_s);
     cboLoss->setObjectName(u"cboLoss"_s);
-    cboLoss->setGeometry(pixelRect(Layout::cboLoss));
     setAccessibleLabel(cboLoss, u"Losses"_s);
     cboWins->setObjectName(u"cboWins"_s);
-    cboWins->setGeometry(pixelRect(Layout::cboWins));
     setAccessibleLabel(cboWins, u"Wins"_s);
+    for (QComboBox *const list : {cboWins, cboLoss, cboKO})
+        new ListNumberSearch(list);
 
     for (int index = 0; index < static_cast<int>(optTitle.size()); ++index) {
         QRadioButton *const button = optTitle[static_cast<std::size_t>(index)];
         button->setObjectName(u"optTitle"_s);
         button->setProperty("index", index);
-        button->setGeometry(pixelRect(Layout::optTitle(index)));
         optTitleGroup->addButton(button, index);
     }
     // Selected before the load handler runs, so no selection handler sees this.
@@ -249,9 +285,39 @@ void frmVelmar::buildSelectors()
     connect(cboKO, &QComboBox::currentIndexChanged, this, &frmVelmar::cboKO_Click);
     // A button that loses the selection reports too; only the newly selected one counts.
     connect(optTitleGroup, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
-        if (checked)
+        if (checked) {
+            keepTabStopOnSelectedCircuit();
             optTitle_Click(index);
+        }
     });
+}
+
+void frmVelmar::placeControls()
+{
+    const qreal scale = layoutScale(font());
+    client->setFixedSize(pixelRect(Layout::Client, scale).size());
+    txtPW->setGeometry(pixelRect(Layout::txtPW, scale));
+    cmdDecode->setGeometry(pixelRect(Layout::cmdDecode, scale));
+    cboKO->setGeometry(pixelRect(Layout::cboKO, scale));
+    cboLoss->setGeometry(pixelRect(Layout::cboLoss, scale));
+    cboWins->setGeometry(pixelRect(Layout::cboWins, scale));
+    for (std::size_t index = 0; index < optTitle.size(); ++index)
+        optTitle[index]->setGeometry(pixelRect(Layout::optTitle(static_cast<int>(index)), scale));
+    lblStatus->setGeometry(pixelRect(Layout::lblStatus, scale));
+}
+
+// Tab enters the circuit buttons at the selected one, and arrow keys move within them.
+void frmVelmar::keepTabStopOnSelectedCircuit()
+{
+    for (QRadioButton *const button : optTitle)
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void frmVelmar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        placeControls();
+    QMainWindow::changeEvent(event);
 }
 
 void frmVelmar::buildMenus()
@@ -396,6 +462,8 @@ bool frmVelmar::eventFilter(QObject *watched, QEvent *event)
         return filterPasswordKey(static_cast<QKeyEvent *>(event));
     if (watched == txtPW && event->type() == QEvent::InputMethod)
         return filterPasswordInput(static_cast<QInputMethodEvent *>(event));
+    if (watched == cmdDecode && event->type() == QEvent::KeyPress)
+        return pressDecodeOnEnter(static_cast<QKeyEvent *>(event));
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -450,9 +518,11 @@ bool frmVelmar::filterPasswordKey(QKeyEvent *event)
         // its character, and it must not paste then either.
         if (event->matches(QKeySequence::Paste) && (event->modifiers() & Qt::ControlModifier))
             return true;
+        if (editsWithoutTyping(event))
+            return false;
         const QString text = event->text();
         if (text.isEmpty())
-            return false; // Delete, arrows, Home, End: no character to filter
+            return false; // no character to filter
         // More than one character at once cannot be a single digit.
         keyAscii = text.size() == 1 ? text.front().unicode() : 0xFFFF;
         break;
@@ -461,6 +531,17 @@ bool frmVelmar::filterPasswordKey(QKeyEvent *event)
 
     txtPW_KeyPress(keyAscii);
     return keyAscii == 0;
+}
+
+// A focused command button answers Enter as a click; the button is no default button, so
+// Enter anywhere else leaves it alone.
+bool frmVelmar::pressDecodeOnEnter(const QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    cmdDecode->click();
+    return true;
 }
 
 void frmVelmar::txtPW_KeyPress(int &keyAscii)
@@ -485,10 +566,17 @@ void frmVelmar::cmdDecode_Click()
 
 void frmVelmar::mnuReset_Click()
 {
+    // From the default record no selection changes and no handler runs, which would leave
+    // typed text in the box; the encoder then runs once here, so that the display is always
+    // the one after start.
+    const bool changesNothing = optTitle[velmar::Minor]->isChecked() && cboWins->currentIndex() == 0
+        && cboLoss->currentIndex() == 0 && cboKO->currentIndex() == 0;
     optTitle[velmar::Minor]->setChecked(true);
     cboWins->setCurrentIndex(0);
     cboLoss->setCurrentIndex(0);
     cboKO->setCurrentIndex(0);
+    if (changesNothing)
+        cboWins_Click();
 }
 
 void frmVelmar::mnuDecode_Click()

@@ -33,11 +33,15 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildPasswordRow();
     void buildSelectors();
     void buildMenus();
+    // Positions and sizes from the layout in twips, grown for a font larger than the usual.
+    void placeControls();
+    void keepTabStopOnSelectedCircuit();
 
     void Form_Load();
 
@@ -63,6 +67,7 @@ private:
     void showInvalidChecksum();
     [[nodiscard]] bool filterPasswordKey(QKeyEvent *event);
     [[nodiscard]] bool filterPasswordInput(QInputMethodEvent *event);
+    [[nodiscard]] bool pressDecodeOnEnter(const QKeyEvent *event);
 
     QWidget *const client;
     QLineEdit *const txtPW;

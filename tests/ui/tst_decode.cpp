@@ -23,6 +23,7 @@ namespace {
 enum class Command { Button, Enter, Menu };
 
 const QString WorldSeven = u"181 412 5340"_s; // World 7 1 7, where the decode tests start
+constexpr qsizetype Limit = 32767; // the password box's length limit
 
 QString encoderPassword(int circuit, int wins, int losses, int kos)
 {
@@ -84,6 +85,9 @@ private slots:
     void inputMethodTextIsFiltered();
     void enterDecodesThenFocusesTheButton_data();
     void enterDecodesThenFocusesTheButton();
+    void enterPressesOnlyTheFocusedButton_data();
+    void enterPressesOnlyTheFocusedButton();
+    void secondEnterDecodesAgain();
     void acceptedPasswordSelectsItsRecord_data();
     void acceptedPasswordSelectsItsRecord();
     void refusalChangesNothing_data();
@@ -92,12 +96,14 @@ private slots:
     void decodeReEncodesInItsOwnOrder();
     void hostileText_data();
     void hostileText();
+    void hugePasteIsCutAtTheLimit();
 };
 
 void tst_Decode::keyFilter_data()
 {
     QTest::addColumn<QString>("start");
     QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("selected"); // characters selected from the cursor on
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("keyText");
@@ -107,40 +113,56 @@ void tst_Decode::keyFilter_data()
     const int none = Qt::NoModifier;
     const int ctrl = Qt::ControlModifier;
     const QString s = u"12"_s;
-    QTest::newRow("digit 0") << s << 2 << int(Qt::Key_0) << none << u"0"_s << u"120"_s << 3;
-    QTest::newRow("digit 9 mid-text") << s << 1 << int(Qt::Key_9) << none << u"9"_s << u"192"_s << 2;
-    QTest::newRow("letter") << s << 2 << int(Qt::Key_A) << none << u"a"_s << s << 2;
-    QTest::newRow("capital letter") << s << 2 << int(Qt::Key_A) << int(Qt::ShiftModifier) << u"A"_s << s << 2;
-    QTest::newRow("blank") << s << 2 << int(Qt::Key_Space) << none << u" "_s << s << 2;
-    QTest::newRow("minus sign") << s << 2 << int(Qt::Key_Minus) << none << u"-"_s << s << 2;
-    QTest::newRow("plus sign") << s << 2 << int(Qt::Key_Plus) << none << u"+"_s << s << 2;
-    QTest::newRow("decimal point") << s << 2 << int(Qt::Key_Period) << none << u"."_s << s << 2;
-    QTest::newRow("slash, just below 0") << s << 2 << int(Qt::Key_Slash) << none << u"/"_s << s << 2;
-    QTest::newRow("colon, just above 9") << s << 2 << int(Qt::Key_Colon) << none << u":"_s << s << 2;
-    QTest::newRow("e acute") << s << 2 << int(Qt::Key_Eacute) << none << u"\u00e9"_s << s << 2;
-    QTest::newRow("Arabic-Indic three") << s << 2 << int(Qt::Key_unknown) << none << u"\u0663"_s << s << 2;
-    QTest::newRow("full-width one") << s << 2 << int(Qt::Key_unknown) << none << u"\uff11"_s << s << 2;
-    QTest::newRow("two characters at once") << s << 2 << int(Qt::Key_unknown) << none << u"1a"_s << s << 2;
-    QTest::newRow("Ctrl+V, code 22") << s << 2 << int(Qt::Key_V) << ctrl << u"\x16"_s << s << 2;
-    QTest::newRow("Ctrl+X, code 24") << s << 2 << int(Qt::Key_X) << ctrl << u"\x18"_s << s << 2;
-    QTest::newRow("Ctrl+Z, code 26") << s << 2 << int(Qt::Key_Z) << ctrl << u"\x1a"_s << s << 2;
-    QTest::newRow("Escape, code 27") << s << 2 << int(Qt::Key_Escape) << none << u"\x1b"_s << s << 2;
-    QTest::newRow("backspace") << s << 2 << int(Qt::Key_Backspace) << none << u"\b"_s << u"1"_s << 1;
-    QTest::newRow("Ctrl+V without its character") << s << 2 << int(Qt::Key_V) << ctrl << QString() << s << 2;
-    QTest::newRow("Ctrl+Backspace, code 127") << s << 2 << int(Qt::Key_Backspace) << ctrl << u"\x7f"_s << s << 2;
+    QTest::newRow("digit 0") << s << 2 << 0 << int(Qt::Key_0) << none << u"0"_s << u"120"_s << 3;
+    QTest::newRow("digit 9 mid-text") << s << 1 << 0 << int(Qt::Key_9) << none << u"9"_s << u"192"_s << 2;
+    QTest::newRow("letter") << s << 2 << 0 << int(Qt::Key_A) << none << u"a"_s << s << 2;
+    QTest::newRow("capital letter") << s << 2 << 0 << int(Qt::Key_A) << int(Qt::ShiftModifier) << u"A"_s << s << 2;
+    QTest::newRow("blank") << s << 2 << 0 << int(Qt::Key_Space) << none << u" "_s << s << 2;
+    QTest::newRow("minus sign") << s << 2 << 0 << int(Qt::Key_Minus) << none << u"-"_s << s << 2;
+    QTest::newRow("plus sign") << s << 2 << 0 << int(Qt::Key_Plus) << none << u"+"_s << s << 2;
+    QTest::newRow("decimal point") << s << 2 << 0 << int(Qt::Key_Period) << none << u"."_s << s << 2;
+    QTest::newRow("slash, just below 0") << s << 2 << 0 << int(Qt::Key_Slash) << none << u"/"_s << s << 2;
+    QTest::newRow("colon, just above 9") << s << 2 << 0 << int(Qt::Key_Colon) << none << u":"_s << s << 2;
+    QTest::newRow("e acute") << s << 2 << 0 << int(Qt::Key_Eacute) << none << u"\u00e9"_s << s << 2;
+    QTest::newRow("Arabic-Indic three") << s << 2 << 0 << int(Qt::Key_unknown) << none << u"\u0663"_s << s << 2;
+    QTest::newRow("full-width one") << s << 2 << 0 << int(Qt::Key_unknown) << none << u"\uff11"_s << s << 2;
+    QTest::newRow("two characters at once") << s << 2 << 0 << int(Qt::Key_unknown) << none << u"1a"_s << s << 2;
+    QTest::newRow("Ctrl+V, code 22") << s << 2 << 0 << int(Qt::Key_V) << ctrl << u"\x16"_s << s << 2;
+    QTest::newRow("Ctrl+X, code 24") << s << 2 << 0 << int(Qt::Key_X) << ctrl << u"\x18"_s << s << 2;
+    QTest::newRow("Ctrl+Z, code 26") << s << 2 << 0 << int(Qt::Key_Z) << ctrl << u"\x1a"_s << s << 2;
+    QTest::newRow("Escape, code 27") << s << 2 << 0 << int(Qt::Key_Escape) << none << u"\x1b"_s << s << 2;
+    QTest::newRow("backspace") << s << 2 << 0 << int(Qt::Key_Backspace) << none << u"\b"_s << u"1"_s << 1;
+    QTest::newRow("Ctrl+V without its character") << s << 2 << 0 << int(Qt::Key_V) << ctrl << QString() << s << 2;
+    QTest::newRow("Ctrl+Backspace, code 127") << s << 2 << 0 << int(Qt::Key_Backspace) << ctrl << u"\x7f"_s << s << 2;
     // A password that decodes: had Ctrl+Enter decoded it, the box would show it grouped.
-    QTest::newRow("Ctrl+Enter, code 10") << u"3804568809"_s << 10 << int(Qt::Key_Return) << ctrl << u"\n"_s
+    QTest::newRow("Ctrl+Enter, code 10") << u"3804568809"_s << 10 << 0 << int(Qt::Key_Return) << ctrl << u"\n"_s
                                          << u"3804568809"_s << 10;
-    QTest::newRow("Delete") << s << 0 << int(Qt::Key_Delete) << none << QString() << u"2"_s << 0;
-    QTest::newRow("left arrow") << s << 2 << int(Qt::Key_Left) << none << QString() << s << 1;
-    QTest::newRow("Home") << s << 2 << int(Qt::Key_Home) << none << QString() << s << 0;
-    QTest::newRow("End") << s << 0 << int(Qt::Key_End) << none << QString() << s << 2;
+    // Keys that edit pass, whatever character the platform gives them (X11's texts here).
+    QTest::newRow("Delete, with the 127 of X11") << u"12345"_s << 0 << 0 << int(Qt::Key_Delete) << none << u"\x7f"_s
+                                                 << u"2345"_s << 0;
+    QTest::newRow("keypad Delete, without a character") << s << 0 << 0 << int(Qt::Key_Delete) << int(Qt::KeypadModifier)
+                                                        << QString() << u"2"_s << 0;
+    QTest::newRow("Shift+Delete cuts the selection") << u"12345"_s << 1 << 3 << int(Qt::Key_Delete)
+                                                     << int(Qt::ShiftModifier) << u"\x7f"_s << u"15"_s << 1;
+    QTest::newRow("Ctrl+Delete deletes a word") << s << 0 << 0 << int(Qt::Key_Delete) << ctrl << u"\x7f"_s << QString() << 0;
+    QTest::newRow("Shift+Insert pastes") << s << 2 << 0 << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << QString()
+                                         << u"12999"_s << 5;
+    QTest::newRow("Insert") << s << 1 << 0 << int(Qt::Key_Insert) << none << QString() << s << 1;
+    QTest::newRow("F2") << s << 1 << 0 << int(Qt::Key_F2) << none << QString() << s << 1;
+    // Held with Ctrl, X11 sends Backspace and Enter with their own characters.
+    QTest::newRow("Ctrl+Backspace, as X11 sends it") << s << 2 << 0 << int(Qt::Key_Backspace) << ctrl << u"\b"_s << s << 2;
+    QTest::newRow("Ctrl+Enter, as X11 sends it") << u"3804568809"_s << 10 << 0 << int(Qt::Key_Return) << ctrl << u"\r"_s
+                                                 << u"3804568809"_s << 10;
+    QTest::newRow("left arrow") << s << 2 << 0 << int(Qt::Key_Left) << none << QString() << s << 1;
+    QTest::newRow("Home") << s << 2 << 0 << int(Qt::Key_Home) << none << QString() << s << 0;
+    QTest::newRow("End") << s << 0 << 0 << int(Qt::Key_End) << none << QString() << s << 2;
 }
 
 void tst_Decode::keyFilter()
 {
     QFETCH(QString, start);
     QFETCH(int, cursor);
+    QFETCH(int, selected);
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QString, keyText);
@@ -155,9 +177,11 @@ void tst_Decode::keyFilter()
     box->setFocus();
     box->setText(start);
     box->setCursorPosition(cursor);
+    if (selected > 0)
+        box->setSelection(cursor, selected);
 
     MessageBoxWatcher boxes(0);
-    QTest::sendKeyEvent(QTest::Click, box, Qt::Key(key), keyText, Qt::KeyboardModifiers(modifiers));
+    pressKey(Qt::Key(key), keyText, Qt::KeyboardModifiers(modifiers));
 
     QCOMPARE(box->text(), text);
     QCOMPARE(box->cursorPosition(), cursorAfter);
@@ -286,6 +310,79 @@ void tst_Decode::enterDecodesThenFocusesTheButton()
         QCOMPARE(boxes.seen()->text, u"Invalid Checksum!"_s);
         QCOMPARE(box->text(), typed); // no line break was added
     }
+}
+
+void tst_Decode::enterPressesOnlyTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("pressed");
+
+    const int none = Qt::NoModifier;
+    QTest::newRow("Enter on Decode") << u"cmdDecode"_s << int(Qt::Key_Return) << none << true;
+    QTest::newRow("keypad Enter on Decode") << u"cmdDecode"_s << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+    QTest::newRow("Shift+Enter on Decode") << u"cmdDecode"_s << int(Qt::Key_Return) << int(Qt::ShiftModifier) << true;
+    QTest::newRow("Ctrl+Enter on Decode") << u"cmdDecode"_s << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
+    QTest::newRow("Enter on the wins list") << u"cboWins"_s << int(Qt::Key_Return) << none << false;
+    QTest::newRow("Enter on the KOs list") << u"cboKO"_s << int(Qt::Key_Return) << none << false;
+    QTest::newRow("Enter on a circuit button") << u"optTitle"_s << int(Qt::Key_Return) << none << false;
+}
+
+// Decode is no default button, but focused it answers Enter as a click.
+void tst_Decode::enterPressesOnlyTheFocusedButton()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, pressed);
+
+    WindowFixture f;
+    QVERIFY(f.ready());
+    f.c.select(2, 7, 1, 7);
+    f.c.txtPW->setText(u"380 456 8809"_s); // Major 45 1 12
+    const Shown before(f.c);
+    auto *const target = f.window->findChild<QWidget *>(focus);
+    QVERIFY(target);
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+
+    MessageBoxWatcher boxes(0);
+    // To the focused widget, with the character X11 gives Enter.
+    pressKey(Qt::Key(key), u"\r"_s, Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(boxes.count(), 0);
+    QVERIFY(!f.c.cmdDecode->isDefault());
+    if (pressed) {
+        QCOMPARE(f.c.circuit(), 1);
+        QCOMPARE(f.c.txtPW->text(), u"380 456 8809"_s);
+        QCOMPARE(f.c.cboWins->currentIndex(), 45);
+    } else {
+        QCOMPARE(Shown(f.c), before);
+    }
+}
+
+// Enter in the box decodes and moves to Decode; Enter again presses Decode.
+void tst_Decode::secondEnterDecodesAgain()
+{
+    WindowFixture f;
+    QVERIFY(f.ready());
+    QLineEdit *const box = f.c.txtPW;
+    box->setFocus();
+    box->clear();
+    QTest::keyClicks(box, u"3804568800"_s); // refused
+
+    MessageBoxWatcher boxes;
+    pressKey(Qt::Key_Return, u"\r"_s, Qt::NoModifier);
+    QTRY_COMPARE(boxes.count(), 1);
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QCOMPARE(QApplication::focusWidget(), f.c.cmdDecode);
+
+    pressKey(Qt::Key_Return, u"\r"_s, Qt::NoModifier);
+    QTRY_COMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.seen()->text, u"Invalid Checksum!"_s);
+    QCOMPARE(box->text(), u"3804568800"_s);
 }
 
 void tst_Decode::acceptedPasswordSelectsItsRecord_data()
@@ -420,7 +517,8 @@ void tst_Decode::decodeReEncodesInItsOwnOrder()
     QCOMPARE(seen, passwords);
 }
 
-// Pasted text has no length limit; however long or odd, each decode answers straight away.
+// The box holds the toolkit's default of 32767 characters; text set or pasted beyond that is
+// cut there, and whatever stays decodes as usual, straight away.
 void tst_Decode::hostileText_data()
 {
     QTest::addColumn<Command>("command");
@@ -430,15 +528,18 @@ void tst_Decode::hostileText_data()
     constexpr qsizetype Million = 1'000'000;
     const QString digits(Million, u'7');
     const QString blanks(Million, u' ');
-    const QString blanksThenPassword = blanks + u"380 456 8809"_s;
-    const QString passwordThenLetters = u"380 456 8809"_s + QString(Million, u'x');
+    const QString password = u"380 456 8809"_s;
+    const QString blanksThenPassword = blanks + password;
+    const QString blanksToTheLimitThenPassword = QString(Limit - password.size(), u' ') + password;
+    const QString passwordThenLetters = password + QString(Million, u'x');
     const QString mixedScripts = repeatedTo(u"\u03a9\u0436\u65e5\u672c \U0001F600\u00df\u0905\u0663\u200b\t\u05d0"_s, Million);
 
     for (const auto &[name, command] : {std::pair{"button", Command::Button}, std::pair{"menu", Command::Menu}}) {
         const auto row = [name](const char *what) -> QTestData & { return QTest::addRow("%s: %s", name, what); };
         row("a million digits") << command << digits << false;
         row("a million blanks") << command << blanks << false;
-        row("a million blanks, then a password") << command << blanksThenPassword << true;
+        row("a million blanks, then a password cut off") << command << blanksThenPassword << false;
+        row("blanks, then a password that ends at the limit") << command << blanksToTheLimitThenPassword << true;
         row("a password, then a million letters") << command << passwordThenLetters << true;
         row("a million characters of mixed scripts") << command << mixedScripts << false;
     }
@@ -454,7 +555,7 @@ void tst_Decode::hostileText()
     QVERIFY(f.ready());
     f.c.select(2, 7, 1, 7);
     f.c.txtPW->setText(typed);
-    QCOMPARE(f.c.txtPW->text().size(), typed.size()); // nothing cut off
+    QVERIFY(f.c.txtPW->text() == typed.left(Limit)); // QCOMPARE would print it all
     const Shown before(f.c);
 
     MessageBoxWatcher boxes;
@@ -467,8 +568,28 @@ void tst_Decode::hostileText()
     } else {
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.seen()->text, u"Invalid Checksum!"_s);
-        QVERIFY(Shown(f.c) == before); // QCOMPARE would print a million characters
+        QVERIFY(Shown(f.c) == before);
     }
+}
+
+// Shift+Insert, as X11 sends it (no character), pastes unfiltered up to the limit.
+void tst_Decode::hugePasteIsCutAtTheLimit()
+{
+    WindowFixture f;
+    QVERIFY(f.ready());
+    QLineEdit *const box = f.c.txtPW;
+    box->setFocus();
+    box->setText(u"38045"_s);
+    QGuiApplication::clipboard()->setText(u"68809"_s + repeatedTo(u"x9 "_s, 2'000'000));
+
+    pressKey(Qt::Key_Insert, QString(), Qt::ShiftModifier);
+    QCOMPARE(box->text().size(), Limit);
+    QVERIFY(box->text().startsWith(u"3804568809x9 x9"_s));
+
+    MessageBoxWatcher boxes;
+    QVERIFY(run(f, Command::Button));
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(box->text(), u"380 456 8809"_s);
 }
 
 QTEST_MAIN(tst_Decode)

@@ -4,6 +4,9 @@
 
 #include "windowtest.h"
 
+#include "codec/encoder.h"
+#include "codec/record.h"
+
 #include <QAccessible>
 
 #include <QAction>
@@ -11,10 +14,15 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QAbstractItemView>
+#include <QFontMetricsF>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
-
-#include <limits>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 
 namespace {
 
@@ -29,6 +37,58 @@ QStringList describe(const QMenu *menu)
     for (const QAction *const action : menu->actions())
         items.append((action->isSeparator() ? u"-"_s : action->text()) + u" "_s + action->objectName());
     return items;
+}
+
+QString encoderPassword(int circuit, int wins, int losses, int kos)
+{
+    const velmar::Record r{static_cast<std::int16_t>(circuit), static_cast<std::int16_t>(wins),
+                           static_cast<std::int16_t>(losses), static_cast<std::int16_t>(kos)};
+    return QString::fromStdString(velmar::encodePasswordText(r));
+}
+
+// Where each control draws its text, and the text it must show in full there.
+struct CaptionRoom {
+    QString control;
+    QRect room;
+    QString text;
+};
+
+QList<CaptionRoom> captionRooms(const Controls &c)
+{
+    QList<CaptionRoom> rooms;
+    for (const QRadioButton *const button : c.optTitle) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        rooms.append({button->text(), button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button),
+                      button->text()});
+    }
+    {
+        QStyleOptionButton option;
+        option.initFrom(c.cmdDecode);
+        option.text = c.cmdDecode->text();
+        rooms.append({u"cmdDecode"_s,
+                      c.cmdDecode->style()->subElementRect(QStyle::SE_PushButtonContents, &option, c.cmdDecode),
+                      c.cmdDecode->text()});
+    }
+    for (const QComboBox *const list : {c.cboWins, c.cboLoss, c.cboKO}) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = false;
+        rooms.append({list->objectName(),
+                      list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list),
+                      list->itemText(list->count() - 1)});
+    }
+    {
+        QStyleOptionFrame option;
+        option.initFrom(c.txtPW);
+        option.lineWidth = c.txtPW->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, c.txtPW);
+        // The box keeps a margin of 2 pixels beside its text and 1 above and below.
+        const QRect contents = c.txtPW->style()->subElementRect(QStyle::SE_LineEditContents, &option, c.txtPW);
+        rooms.append({u"txtPW"_s, contents.adjusted(2, 1, -2, -1), u"134 556 4380"_s});
+    }
+    rooms.append({u"lblStatus"_s, c.lblStatus->contentsRect(), u"Password Not Workable."_s});
+    return rooms;
 }
 
 } // namespace
@@ -48,8 +108,14 @@ private slots:
     void resetShowsTheStartState_data();
     void resetShowsTheStartState();
     void geometryFollowsTheLayoutTable();
+    void layoutGrowsWithTheFont_data();
+    void layoutGrowsWithTheFont();
+    void typingANumberSelectsIt_data();
+    void typingANumberSelectsIt();
     void windowIsFixedCentredAndCannotMaximise();
     void tabOrder();
+    void tabEntersTheCircuitsAtTheSelectedButton_data();
+    void tabEntersTheCircuitsAtTheSelectedButton();
     void menus();
     void accessibleNames();
     // These end the event loop: keep them last.
@@ -215,13 +281,12 @@ void tst_Window::resetShowsTheStartState_data()
     QTest::addColumn<int>("losses");
     QTest::addColumn<int>("kos");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("typedMayStay");
 
-    QTest::newRow("from the start state") << 0 << 0 << 0 << 0 << QString() << false;
-    QTest::newRow("from World 99 2 99") << 2 << 99 << 2 << 99 << QString() << false;
-    QTest::newRow("from Major with typed text") << 1 << 45 << 1 << 12 << u"12345"_s << false;
-    // Nothing to select anew, so nothing need re-encode.
-    QTest::newRow("from the start record with typed text") << 0 << 0 << 0 << 0 << u"999"_s << true;
+    QTest::newRow("from the start state") << 0 << 0 << 0 << 0 << QString();
+    QTest::newRow("from World 99 2 99") << 2 << 99 << 2 << 99 << QString();
+    QTest::newRow("from Major with typed text") << 1 << 45 << 1 << 12 << u"12345"_s;
+    // No selection changes, yet the typed text goes.
+    QTest::newRow("from the start record with typed text") << 0 << 0 << 0 << 0 << u"999"_s;
 }
 
 void tst_Window::resetShowsTheStartState()
@@ -231,7 +296,6 @@ void tst_Window::resetShowsTheStartState()
     QFETCH(int, losses);
     QFETCH(int, kos);
     QFETCH(QString, typed);
-    QFETCH(bool, typedMayStay);
 
     WindowFixture f;
     QVERIFY(f.ready());
@@ -243,12 +307,12 @@ void tst_Window::resetShowsTheStartState()
 
     auto *const reset = f.window->findChild<QAction *>(u"mnuReset"_s);
     QVERIFY(reset);
+    QSignalSpy shown(c.txtPW, &QLineEdit::textChanged);
     reset->trigger();
 
-    Shown after(c);
-    if (typedMayStay && after.password == typed)
-        after.password = start.password;
-    QCOMPARE(after, start);
+    QCOMPARE(Shown(c), start);
+    if (Shown(c) == start && circuit == 0 && wins == 0 && losses == 0 && kos == 0)
+        QCOMPARE(shown.count(), typed.isEmpty() ? 0 : 1); // the encoder ran once, not per selector
 }
 
 void tst_Window::geometryFollowsTheLayoutTable()
@@ -275,7 +339,131 @@ void tst_Window::geometryFollowsTheLayoutTable()
 
     for (const QWidget *const w : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QCOMPARE(w->parentWidget(), client);
-    QCOMPARE(c.txtPW->maxLength(), std::numeric_limits<int>::max());
+    QCOMPARE(c.txtPW->maxLength(), 32767);
+    for (const CaptionRoom &room : captionRooms(c))
+        QVERIFY2(room.room.width() >= c.txtPW->fontMetrics().horizontalAdvance(room.text), qPrintable(room.control));
+}
+
+void tst_Window::layoutGrowsWithTheFont_data()
+{
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("grows");
+
+    QTest::newRow("8 points") << 8.0 << false;
+    QTest::newRow("9 points, the usual") << 9.0 << false;
+    QTest::newRow("10 points") << 10.0 << true;
+    QTest::newRow("13 points") << 13.0 << true;
+    QTest::newRow("20 points") << 20.0 << true;
+}
+
+// The layout is drawn for the usual 9-point font; a larger one grows it by the ratio of the
+// line heights, so that every caption shows in full.
+void tst_Window::layoutGrowsWithTheFont()
+{
+    QFETCH(qreal, points);
+    QFETCH(bool, grows);
+
+    const QFont usual = QApplication::font();
+    const auto restore = qScopeGuard([usual] { QApplication::setFont(usual); });
+    QFont font = usual;
+    font.setPointSizeF(points);
+    QApplication::setFont(font);
+
+    WindowFixture f;
+    QVERIFY(f.ready());
+    const Controls &c = f.c;
+    const QWidget *const client = f.window->centralWidget();
+
+    QFont twelvePixels = font;
+    twelvePixels.setPixelSize(12);
+    const qreal scale = std::max(1.0, QFontMetricsF(font).height() / QFontMetricsF(twelvePixels).height());
+    QCOMPARE(scale > 1.0, grows);
+    QCOMPARE(client->size(), QSize(qRound(357 * scale), qRound(131 * scale)));
+    QCOMPARE(c.cmdDecode->geometry(), QRect(QPoint(qRound(280 * scale), qRound(72 * scale)),
+                                            QPoint(qRound(337 * scale) - 1, qRound(97 * scale) - 1)));
+    QCOMPARE(c.optTitle[2]->y(), qRound(56 * scale));
+
+    // What lines up in the layout still lines up.
+    QCOMPARE(c.txtPW->x(), c.cboWins->x());
+    QCOMPARE(c.lblStatus->x(), c.txtPW->x());
+    QCOMPARE(c.lblStatus->geometry().right(), c.cmdDecode->geometry().right());
+    QCOMPARE(c.cmdDecode->geometry().right(), c.cboKO->geometry().right());
+    QCOMPARE(c.txtPW->y(), c.cmdDecode->y());
+    QCOMPARE(f.window->size(), f.window->minimumSize());
+    QCOMPARE(f.window->size(), f.window->maximumSize());
+
+    const QFontMetrics metrics = c.txtPW->fontMetrics();
+    for (const CaptionRoom &room : captionRooms(c)) {
+        QVERIFY2(room.room.width() >= metrics.horizontalAdvance(room.text),
+                 qPrintable(u"%1: %2 pixels for %3"_s.arg(room.control).arg(room.room.width()).arg(metrics.horizontalAdvance(room.text))));
+        QVERIFY2(room.room.height() >= metrics.ascent() + metrics.descent() - 1,
+                 qPrintable(u"%1: %2 pixels high for %3"_s.arg(room.control).arg(room.room.height()).arg(metrics.height())));
+    }
+}
+
+void tst_Window::typingANumberSelectsIt_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<QStringList>("typed"); // each item typed after a pause longer than the interval
+    QTest::addColumn<int>("selected");
+
+    QTest::newRow("4 then 2 into the wins") << u"cboWins"_s << false << QStringList{u"42"_s} << 42;
+    QTest::newRow("a lone 7") << u"cboWins"_s << false << QStringList{u"7"_s} << 7;
+    QTest::newRow("0 then 7") << u"cboKO"_s << false << QStringList{u"07"_s} << 7;
+    QTest::newRow("9 9 into the KOs") << u"cboKO"_s << false << QStringList{u"99"_s} << 99;
+    QTest::newRow("4, a pause, then 2") << u"cboWins"_s << false << QStringList{u"4"_s, u"2"_s} << 2;
+    QTest::newRow("a number too large starts anew") << u"cboWins"_s << false << QStringList{u"427"_s} << 7;
+    QTest::newRow("2 into the losses") << u"cboLoss"_s << false << QStringList{u"2"_s} << 2;
+    QTest::newRow("1 then 2 into the losses") << u"cboLoss"_s << false << QStringList{u"12"_s} << 2;
+    QTest::newRow("7 into the losses, no such entry") << u"cboLoss"_s << false << QStringList{u"7"_s} << 0;
+    QTest::newRow("open wins, 4 then 2") << u"cboWins"_s << true << QStringList{u"42"_s} << 42;
+    QTest::newRow("open KOs, 1 then 5") << u"cboKO"_s << true << QStringList{u"15"_s} << 15;
+}
+
+void tst_Window::typingANumberSelectsIt()
+{
+    QFETCH(QString, list);
+    QFETCH(bool, open);
+    QFETCH(QStringList, typed);
+    QFETCH(int, selected);
+
+    // Long enough that a loaded machine still types each group within it.
+    const int usualInterval = QApplication::keyboardInputInterval();
+    const auto restore = qScopeGuard([usualInterval] { QApplication::setKeyboardInputInterval(usualInterval); });
+    constexpr int Interval = 2000;
+    QApplication::setKeyboardInputInterval(Interval);
+
+    WindowFixture f;
+    QVERIFY(f.ready());
+    const Controls &c = f.c;
+    auto *const target = f.window->findChild<QComboBox *>(list);
+    QVERIFY(target);
+    target->setFocus();
+    if (open) {
+        target->showPopup();
+        QTRY_VERIFY(target->view()->isVisible());
+    }
+
+    for (qsizetype group = 0; group < typed.size(); ++group) {
+        if (group > 0)
+            QTest::qWait(Interval + 100);
+        for (const QChar digit : typed.at(group))
+            pressKey(Qt::Key(Qt::Key_0 + digit.digitValue()), QString(digit));
+    }
+
+    QCOMPARE(target->currentIndex(), selected);
+    QCOMPARE(target->itemText(selected), u" "_s + QString::number(selected)); // the entries unchanged
+    if (open) {
+        QVERIFY(target->view()->isVisible());
+        QCOMPARE(target->view()->currentIndex().row(), selected);
+        pressKey(Qt::Key_Return, u"\r"_s);
+        QTRY_VERIFY(!target->view()->isVisible());
+        QCOMPARE(target->currentIndex(), selected);
+    }
+    // The selection ran the handlers: the box shows the selected record's password.
+    QCOMPARE(c.txtPW->text(), encoderPassword(0, c.cboWins->currentIndex(), c.cboLoss->currentIndex(),
+                                              c.cboKO->currentIndex()));
 }
 
 void tst_Window::windowIsFixedCentredAndCannotMaximise()
@@ -332,6 +520,60 @@ void tst_Window::tabOrder()
     QCOMPARE(tabFrom(c.txtPW), c.optTitle[0]);
     QTest::mouseClick(c.optTitle[2], Qt::LeftButton);
     QCOMPARE(tabFrom(c.txtPW), c.optTitle[2]);
+}
+
+void tst_Window::tabEntersTheCircuitsAtTheSelectedButton_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("selected");
+
+    QTest::newRow("after clicking Major, Reset") << u"reset"_s << 0;
+    QTest::newRow("after clicking World, Reset, then Up") << u"reset up"_s << 0;
+    QTest::newRow("after a decode selects Major") << u"decode"_s << 1;
+    QTest::newRow("after clicking World") << u"click"_s << 2;
+}
+
+// Tab and Shift+Tab enter the circuit buttons at the selected one, whichever had the focus last.
+void tst_Window::tabEntersTheCircuitsAtTheSelectedButton()
+{
+    QFETCH(QString, before);
+    QFETCH(int, selected);
+
+    WindowFixture f;
+    QVERIFY(f.ready());
+    const Controls &c = f.c;
+    auto *const reset = f.window->findChild<QAction *>(u"mnuReset"_s);
+    QVERIFY(reset);
+
+    if (before == u"reset") {
+        QTest::mouseClick(c.optTitle[1], Qt::LeftButton);
+        reset->trigger();
+    } else if (before == u"reset up") {
+        QTest::mouseClick(c.optTitle[2], Qt::LeftButton);
+        reset->trigger();
+        pressKey(Qt::Key_Up, QString()); // the focus moves to Major; nothing is selected
+        QCOMPARE(QApplication::focusWidget(), c.optTitle[1]);
+    } else if (before == u"decode") {
+        QTest::mouseClick(c.optTitle[2], Qt::LeftButton);
+        c.txtPW->setText(u"380 456 8809"_s);
+        QTest::mouseClick(c.cmdDecode, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(c.optTitle[2], Qt::LeftButton);
+    }
+    QCOMPARE(c.circuit(), selected);
+    QRadioButton *const selectedButton = c.optTitle[static_cast<std::size_t>(selected)];
+
+    QTest::mouseClick(c.txtPW, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), c.txtPW);
+    pressKey(Qt::Key_Tab, u"\t"_s);
+    QCOMPARE(QApplication::focusWidget(), selectedButton);
+    // Space on the focused button keeps the selection where it is.
+    pressKey(Qt::Key_Space, u" "_s);
+    QCOMPARE(c.circuit(), selected);
+    pressKey(Qt::Key_Tab, u"\t"_s);
+    QCOMPARE(QApplication::focusWidget(), c.cboWins);
+    pressKey(Qt::Key_Backtab, QString(), Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), selectedButton);
 }
 
 void tst_Window::menus()

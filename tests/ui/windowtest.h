@@ -106,6 +106,13 @@ inline char *toString(const Shown &s)
                                .arg(s.password.left(40), s.status));
 }
 
+// A key as the platform delivers it: to the focused widget, or to the open pop-up's, with the
+// character that the platform gives the key (on X11, "\x7f" for Delete, "\r" for Enter).
+inline void pressKey(Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::sendKeyEvent(QTest::Click, static_cast<QWidget *>(nullptr), key, text, modifiers);
+}
+
 struct BoxSeen {
     QString text;
     QString title;

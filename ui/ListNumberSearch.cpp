@@ -1,0 +1,63 @@
+#include "ListNumberSearch.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+
+ListNumberSearch::ListNumberSearch(QComboBox *list)
+    : QObject(list)
+    , list(list)
+{
+    list->installEventFilter(this);
+    list->view()->installEventFilter(this);
+}
+
+bool ListNumberSearch::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == list || watched == list->view()))
+        return search(static_cast<const QKeyEvent *>(event));
+    return QObject::eventFilter(watched, event);
+}
+
+bool ListNumberSearch::search(const QKeyEvent *event)
+{
+    const QString text = event->text();
+    if (text.size() != 1 || text.front() < u'0' || text.front() > u'9'
+        || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+
+    const bool goesOn = sinceLastDigit.isValid() && !sinceLastDigit.hasExpired(QApplication::keyboardInputInterval());
+    sinceLastDigit.start();
+    // A digit that extends the number to one no entry shows starts a new number, as a letter
+    // that matches nothing does in the toolkit's search by text.
+    typed = goesOn ? typed + text : text;
+    int index = entryShowing(typed);
+    if (index < 0 && goesOn) {
+        typed = text;
+        index = entryShowing(typed);
+    }
+    if (index < 0)
+        return true;
+
+    list->setCurrentIndex(index);
+    // Open, the list shows where the search landed; Enter or a click closes it there.
+    if (list->view()->isVisible())
+        list->view()->setCurrentIndex(list->model()->index(index, list->modelColumn(), list->rootModelIndex()));
+    return true;
+}
+
+int ListNumberSearch::entryShowing(const QString &digits) const
+{
+    bool ok = false;
+    const int number = digits.toInt(&ok);
+    if (!ok)
+        return -1;
+    const QString shown = QString::number(number);
+    for (int index = 0; index < list->count(); ++index) {
+        if (list->itemText(index).trimmed() == shown)
+            return index;
+    }
+    return -1;
+}
