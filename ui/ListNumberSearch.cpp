@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ListNumberSearch.h"
 
 #include <QAbstractItemView>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Keyboard search by number for a list whose entries show a number after a blank, which
 // defeats the toolkit's own search by leading text. Digits typed into the list, closed or

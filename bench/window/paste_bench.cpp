@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pastes a huge text into the window's password box and then leaves the window idle with
 // the focus in the box, the caret blinking. Reports how long the paste took until the box was
 // painted again, the resident memory before and after, and the processor time the idle

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Paste benchmark: a 10,000,000-character paste into the password box, then the window idle
 # with the focus in the full box, from a Release build, under Xvfb when no display is set.
 # For comparison, the idle window as it starts, and a box without a limit given a million
