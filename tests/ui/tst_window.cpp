@@ -348,12 +348,14 @@ void tst_Window::layoutGrowsWithTheFont_data()
 {
     QTest::addColumn<qreal>("points");
     QTest::addColumn<bool>("grows");
+    QTest::addColumn<bool>("whileShown"); // the desktop's font changes under the open window
 
-    QTest::newRow("8 points") << 8.0 << false;
-    QTest::newRow("9 points, the usual") << 9.0 << false;
-    QTest::newRow("10 points") << 10.0 << true;
-    QTest::newRow("13 points") << 13.0 << true;
-    QTest::newRow("20 points") << 20.0 << true;
+    QTest::newRow("8 points") << 8.0 << false << false;
+    QTest::newRow("9 points, the usual") << 9.0 << false << false;
+    QTest::newRow("10 points") << 10.0 << true << false;
+    QTest::newRow("13 points") << 13.0 << true << false;
+    QTest::newRow("20 points") << 20.0 << true << false;
+    QTest::newRow("13 points, while shown") << 13.0 << true << true;
 }
 
 // The layout is drawn for the usual 9-point font; a larger one grows it by the ratio of the
@@ -362,15 +364,22 @@ void tst_Window::layoutGrowsWithTheFont()
 {
     QFETCH(qreal, points);
     QFETCH(bool, grows);
+    QFETCH(bool, whileShown);
 
     const QFont usual = QApplication::font();
     const auto restore = qScopeGuard([usual] { QApplication::setFont(usual); });
     QFont font = usual;
     font.setPointSizeF(points);
-    QApplication::setFont(font);
+    if (!whileShown)
+        QApplication::setFont(font);
 
     WindowFixture f;
     QVERIFY(f.ready());
+    if (whileShown) {
+        QCOMPARE(f.window->centralWidget()->size(), QSize(357, 131));
+        QApplication::setFont(font);
+        QTRY_VERIFY(f.window->centralWidget()->width() > 357); // the toolkit hands the change on later
+    }
     const Controls &c = f.c;
     const QWidget *const client = f.window->centralWidget();
 
