@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "cli/commandline.h"
 
+#include "cli/printable.h"
+#include "cli/repair.h"
+#include "codec/encoder.h"
 #include "codec/version.h"
 
 #include <algorithm>
@@ -31,6 +34,26 @@ UsageError usageError(std::string_view what, std::string_view value)
     return error;
 }
 
+// One line for each password: the password, its record and the change that leads to it.
+int runRepair(const Command &command, std::string &out, std::string &err)
+{
+    const std::vector<Repair> repairs = repairPassword(command.password, command.decoder);
+    if (repairs.empty()) {
+        err += NothingToRepairText;
+        err += '\n';
+        return ExitRefused;
+    }
+    for (const Repair &repair : repairs) {
+        out += groupedPassword(repair.password);
+        out += '\t';
+        appendDecodeAnswer(repair.record, out);
+        out += '\t';
+        out += repair.change;
+        out += '\n';
+    }
+    return ExitOk;
+}
+
 } // namespace
 
 std::string_view usageText()
@@ -38,8 +61,9 @@ std::string_view usageText()
     static const std::string text = [] {
         std::string usage = "Usage: velmar-cli encode CIRCUIT WINS LOSSES KOS\n"
                             "       velmar-cli decode [--trial] PASSWORD...\n"
+                            "       velmar-cli repair [--trial] PASSWORD...  (valid passwords one change away)\n"
                             "       velmar-cli {encode | decode [--trial]} --batch  (reads lines from stdin)\n"
-                            "       velmar-cli --help | --version\n"
+                            "       velmar-cli -h | --help | -V | --version\n"
                             "CIRCUIT ";
         for (const std::string_view name : CircuitNames) {
             usage += name;
@@ -51,7 +75,8 @@ std::string_view usageText()
         appendDecimal(MaxWins, usage);
         usage += "; LOSSES 0-";
         appendDecimal(MaxLosses, usage);
-        usage += ". Exit 0 ok, 1 refused, 2 usage/bad line\n";
+        usage += "; repair takes 9-11 digits.\n"
+                 "Exit 0 ok, 1 refused or nothing to repair, 2 usage/bad line, 3 read/write error\n";
         return usage;
     }();
     return text;
@@ -76,9 +101,9 @@ void appendUsageError(std::string_view reason, std::string &err)
 
 std::variant<Command, UsageError> parseCommandLine(std::span<const std::string_view> args)
 {
-    if (hasOption(args, "--help"))
+    if (hasOption(args, "--help") || hasOption(args, "-h"))
         return Command{.action = Action::Help};
-    if (hasOption(args, "--version"))
+    if (hasOption(args, "--version") || hasOption(args, "-V"))
         return Command{.action = Action::Version};
 
     Command command;
@@ -100,6 +125,8 @@ std::variant<Command, UsageError> parseCommandLine(std::span<const std::string_v
                 command.action = Action::Encode;
             else if (arg == "decode")
                 command.action = Action::Decode;
+            else if (arg == "repair")
+                command.action = Action::Repair;
             else
                 return usageError("unknown command: ", arg);
             haveVerb = true;
@@ -109,9 +136,11 @@ std::variant<Command, UsageError> parseCommandLine(std::span<const std::string_v
     }
 
     if (!haveVerb)
-        return UsageError{"no command: use encode or decode"};
+        return UsageError{"no command: use encode, decode or repair"};
     if (command.decoder != Decoder::Password && command.action == Action::Encode)
-        return UsageError{"--trial works with decode only"};
+        return UsageError{"--trial works with decode and repair only"};
+    if (command.batch && command.action == Action::Repair)
+        return UsageError{"--batch works with encode and decode only"};
     if (command.batch) {
         if (!values.empty())
             return usageError("--batch reads standard input and takes no values: ", values.front());
@@ -125,12 +154,20 @@ std::variant<Command, UsageError> parseCommandLine(std::span<const std::string_v
         return command;
     }
 
-    if (values.empty())
-        return UsageError{"decode needs a PASSWORD or --batch"};
+    if (values.empty()) {
+        return UsageError{command.action == Action::Repair ? "repair needs a PASSWORD"
+                                                           : "decode needs a PASSWORD or --batch"};
+    }
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0)
             command.password += ' ';
         command.password += values[i];
+    }
+    if (command.action == Action::Repair) {
+        std::optional<std::string> digits = repairDigits(command.password);
+        if (!digits)
+            return usageError("repair needs 9, 10 or 11 digits: ", command.password);
+        command.password = std::move(*digits);
     }
     return command;
 }
@@ -158,6 +195,8 @@ int runCommand(const Command &command, std::string &out, std::string &err)
         err += RefusalText;
         err += '\n';
         return ExitRefused;
+    case Action::Repair:
+        return runRepair(command, out, err);
     }
     return ExitUsage;
 }

@@ -7,11 +7,13 @@
 // The arguments, argv[1] onwards:
 //   velmar-cli encode CIRCUIT WINS LOSSES KOS
 //   velmar-cli decode [--trial] PASSWORD...
+//   velmar-cli repair [--trial] PASSWORD...
 //   velmar-cli encode --batch          velmar-cli decode [--trial] --batch
-//   velmar-cli --help | --version
+//   velmar-cli -h | --help | -V | --version
 // An argument that starts with "--" is an option, anywhere before a lone "--", which ends the
-// options; anything else ("-5" too) is the verb, when it is the first, or a value. --help and
-// --version are answered before anything else is checked, --help first.
+// options, and so are "-h" and "-V"; anything else ("-5" too) is the verb, when it is the
+// first, or a value. --help and --version are answered before anything else is checked,
+// --help first.
 
 #include "cli/batch.h"
 #include "cli/recordtext.h"
@@ -26,14 +28,15 @@
 
 namespace velmar::cli {
 
-enum class Action : std::uint8_t { Help, Version, Encode, Decode };
+enum class Action : std::uint8_t { Help, Version, Encode, Decode, Repair };
 
 struct Command {
     Action action = Action::Help;
     bool batch = false;     // Encode or Decode: one input per line from standard input
-    Decoder decoder = Decoder::Password; // Decode: PasswordBits with --trial
+    Decoder decoder = Decoder::Password; // Decode, Repair: PasswordBits with --trial
     Record record{};        // Encode without batch
-    std::string password{}; // Decode without batch: the values joined by single blanks
+    std::string password{}; // Decode without batch: the values joined by single blanks;
+                            // Repair: their 9 to 11 digits, blanks dropped
 };
 
 struct UsageError {
@@ -42,7 +45,7 @@ struct UsageError {
 
 [[nodiscard]] std::variant<Command, UsageError> parseCommandLine(std::span<const std::string_view> args);
 
-// The synopsis and a line on values and exit statuses, each line ending in a newline.
+// The synopsis and lines on values and exit statuses, each line ending in a newline.
 [[nodiscard]] std::string_view usageText();
 
 // "velmar-cli 0.5", without a newline.
@@ -52,8 +55,12 @@ struct UsageError {
 void appendUsageError(std::string_view reason, std::string &err);
 
 // Answers a command whose batch flag is clear: appends what belongs on stdout to out and on
-// stderr to err, and returns the exit status (ExitOk, or ExitRefused for a refused password).
+// stderr to err, and returns the exit status (ExitOk, or ExitRefused for a refused password or
+// a repair that finds nothing).
 [[nodiscard]] int runCommand(const Command &command, std::string &out, std::string &err);
+
+// What repair prints on stderr when no valid password is one change away.
+inline constexpr std::string_view NothingToRepairText = "No valid password is one change away.";
 
 // The batch mode for an Encode or Decode command.
 [[nodiscard]] BatchMode batchModeFor(const Command &command);

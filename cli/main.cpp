@@ -1,57 +1,47 @@
 // SPDX-License-Identifier: MIT
 // velmar-cli: reads the arguments and standard input, hands them to the command-line library
-// and writes what it answers. Everything else lives in commandline.h and batch.h.
+// and writes what it answers. Everything else lives in commandline.h and batch.h; the
+// platform's I/O calls live in standardstreams.h.
 
 #include "cli/batch.h"
 #include "cli/commandline.h"
+#include "cli/standardstreams.h"
 
-#include <cerrno>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
-#include <unistd.h>
-
 namespace {
 
 using namespace velmar::cli;
 
-bool writeAll(int fd, std::string_view text)
-{
-    while (!text.empty()) {
-        const ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// Writes and empties both buffers; false when standard output cannot take them.
-bool flush(std::string &out, std::string &err)
-{
-    const bool written = writeAll(STDOUT_FILENO, out);
-    writeAll(STDERR_FILENO, err);
-    out.clear();
-    err.clear();
-    return written;
-}
-
-int failed(std::string_view what)
+// "velmar-cli: cannot write standard output: No space left on device" on standard error.
+int ioFailed(std::string_view what, int error)
 {
     std::string err(ProgramName);
-    err += ": ";
+    err += ": cannot ";
     err += what;
+    err += ": ";
+    err += errorText(error);
     err += '\n';
-    writeAll(STDERR_FILENO, err);
-    return ExitUsage;
+    (void)writeAll(StandardStream::Error, err);
+    return ExitIoError;
 }
 
-// read() rather than a buffered stream, so that each block is answered as soon as it arrives
-// and a script can feed lines one at a time.
+// Writes and empties both buffers; returns 0 or the error that standard output failed with.
+// A failure to write standard error changes nothing: there is nowhere left to report it.
+int flush(std::string &out, std::string &err)
+{
+    const int error = writeAll(StandardStream::Output, out);
+    (void)writeAll(StandardStream::Error, err);
+    out.clear();
+    err.clear();
+    return error;
+}
+
+// Reads block by block rather than through a buffered stream, so that each block is answered
+// as soon as it arrives and a script can feed lines one at a time.
 int runBatch(BatchMode mode)
 {
     BatchEngine engine(mode);
@@ -60,20 +50,18 @@ int runBatch(BatchMode mode)
     std::string err;
     out.reserve(4 * block.size());
     for (;;) {
-        const ssize_t got = ::read(STDIN_FILENO, block.data(), block.size());
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return failed("cannot read standard input");
-        if (got == 0)
+        const ReadResult got = readStandardInput(block);
+        if (got.error != 0)
+            return ioFailed("read standard input", got.error);
+        if (got.size == 0)
             break;
-        engine.feed({block.data(), static_cast<std::size_t>(got)}, out, err);
-        if (!flush(out, err))
-            return failed("cannot write standard output");
+        engine.feed({block.data(), got.size}, out, err);
+        if (const int error = flush(out, err))
+            return ioFailed("write standard output", error);
     }
     engine.finish(out, err);
-    if (!flush(out, err))
-        return failed("cannot write standard output");
+    if (const int error = flush(out, err))
+        return ioFailed("write standard output", error);
     return engine.exitStatus();
 }
 
@@ -81,6 +69,7 @@ int runBatch(BatchMode mode)
 
 int main(int argc, char **argv)
 {
+    prepareStandardStreams();
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const std::variant<Command, UsageError> parsed = parseCommandLine(args);
 
@@ -88,7 +77,7 @@ int main(int argc, char **argv)
     std::string err;
     if (const auto *error = std::get_if<UsageError>(&parsed)) {
         appendUsageError(error->reason, err);
-        flush(out, err);
+        (void)flush(out, err);
         return ExitUsage;
     }
 
@@ -96,7 +85,7 @@ int main(int argc, char **argv)
     if (command.batch)
         return runBatch(batchModeFor(command));
     const int status = runCommand(command, out, err);
-    if (!flush(out, err))
-        return failed("cannot write standard output");
+    if (const int error = flush(out, err))
+        return ioFailed("write standard output", error);
     return status;
 }

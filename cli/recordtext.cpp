@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/recordtext.h"
 
+#include "cli/printable.h"
 #include "codec/decoder.h"
 #include "codec/encoder.h"
 
@@ -53,21 +54,6 @@ void appendValueCountReason(std::size_t count, std::string &reason)
     appendDecimal(RecordValueCount, reason);
     reason += " values (CIRCUIT WINS LOSSES KOS), got ";
     appendDecimal(count, reason);
-}
-
-void appendPrintable(std::string_view value, std::string &text)
-{
-    constexpr std::string_view hex = "0123456789abcdef";
-    for (const char c : value) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
-            text += "\\x";
-            text += hex[byte >> 4];
-            text += hex[byte & 0xf];
-        } else {
-            text += c;
-        }
-    }
 }
 
 bool parseRecord(std::span<const std::string_view> values, Record &record, std::string &reason)

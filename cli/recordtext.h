@@ -22,6 +22,7 @@ inline constexpr std::string_view ProgramName = "velmar-cli";
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitRefused = 1; // decode: the password was refused
 inline constexpr int ExitUsage = 2;   // wrong usage, or a malformed encode line in a batch
+inline constexpr int ExitIoError = 3; // reading standard input or writing standard output failed
 
 // CIRCUIT WINS LOSSES KOS.
 inline constexpr std::size_t RecordValueCount = 4;
@@ -37,9 +38,6 @@ void appendValueCountReason(std::size_t count, std::string &reason);
 
 // A whole number in plain decimal.
 void appendDecimal(std::uint64_t value, std::string &text);
-
-// A value as an error message shows it: control characters become \xHH, the rest is kept.
-void appendPrintable(std::string_view value, std::string &text);
 
 // "134 556 4380<TAB>Password Not Workable.", without a newline.
 void appendEncodeAnswer(const Record &record, std::string &out);

@@ -94,14 +94,55 @@ INSTANTIATE_TEST_SUITE_P(
                     CliCase{"HelpAfterAVerb", {"encode", "Minor", "--help"}, Usage},
                     CliCase{"HelpBeforeAnythingElse", {"--bogus", "encode", "--help"}, Usage},
                     CliCase{"HelpBeforeVersion", {"--version", "--help"}, Usage},
-                    CliCase{"Version", {"--version"}, "velmar-cli 0.5\n"}),
+                    CliCase{"ShortHelp", {"-h"}, Usage},
+                    CliCase{"ShortHelpAfterValues", {"decode", "134", "-h"}, Usage},
+                    CliCase{"ShortHelpBeforeShortVersion", {"-V", "-h"}, Usage},
+                    CliCase{"Version", {"--version"}, "velmar-cli 0.5\n"},
+                    CliCase{"ShortVersion", {"-V"}, "velmar-cli 0.5\n"}),
     caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Repair, CliRun,
+    testing::Values(
+        // 134 556 4380 is Minor 0 0 0; written with its last digit misread, with two digits swapped,
+        // with one left out and with one too many.
+        CliCase{"MisreadDigit", {"repair", "134 556 4381"}, "134 556 4380\tMinor 0 0 0\tdigit 10: 1 -> 0\n"},
+        CliCase{"SwappedDigits", {"repair", "134", "556", "3480"}, "134 556 4380\tMinor 0 0 0\tdigits 7 and 8 swapped\n"},
+        CliCase{"DigitLeftOut", {"repair", "134 556 438"}, "134 556 4380\tMinor 0 0 0\tdigit 10 inserted: 0\n"},
+        CliCase{"DigitTooMany", {"repair", "1345564380 1"}, "134 556 4380\tMinor 0 0 0\tdigit 11 removed: 1\n"},
+        CliCase{"ValidPasswordListedWithItsNeighbours", {"repair", "1345564380"},
+                "131 556 4380\tMinor 0 0 4\tdigit 3: 4 -> 1\n"
+                "134 556 4300\tWorld 0 0 0\tdigit 9: 8 -> 0\n"
+                "134 556 4380\tMinor 0 0 0\tnone\n"
+                "134 556 4390\tMajor 0 0 0\tdigit 9: 8 -> 9\n"
+                "134 556 8380\tMinor 0 0 0\tdigit 7: 4 -> 8\n"
+                "134 557 4380\tMinor 0 0 0\tdigit 6: 6 -> 7\n"
+                "134 856 4380\tMinor 20 0 0\tdigit 4: 5 -> 8\n"},
+        CliCase{"NothingOneChangeAway", {"repair", "000 000 0000"}, "", 1, "No valid password is one change away.\n"}),
+    caseName);
+
+TEST(CliRepair, TrialListsWhatTheMenuDecoderAccepts)
+{
+    // The trial decoder also accepts digits that give a raw 8 or 9, so it finds more.
+    const ProcessResult plain = runCli({"repair", "134 556 4381"});
+    const ProcessResult trial = runCli({"repair", "--trial", "134 556 4381"});
+    EXPECT_EQ(trial.exitCode, 0);
+    EXPECT_NE(trial.out.find("134 556 4380\tMinor 0 0 0\tdigit 10: 1 -> 0\n"), std::string::npos);
+    for (std::size_t from = 0; from < trial.out.size();) {
+        const std::size_t end = trial.out.find('\n', from);
+        const std::string password = trial.out.substr(from, 12);
+        EXPECT_TRUE(velmar::decodePasswordBits(password)) << password;
+        from = end + 1;
+    }
+    EXPECT_GE(std::ranges::count(trial.out, '\n'), std::ranges::count(plain.out, '\n'));
+}
 
 TEST(CliHelp, ShowsTheFormsValuesAndExitStatuses)
 {
     const ProcessResult result = runCli({"--help"});
     for (const char *part : {"velmar-cli encode CIRCUIT WINS LOSSES KOS", "velmar-cli decode [--trial] PASSWORD...",
-                             "--batch", "velmar-cli --help | --version", "0 ok, 1 refused, 2 usage"})
+                             "velmar-cli repair [--trial] PASSWORD...", "--batch", "velmar-cli -h | --help | -V | --version",
+                             "0 ok, 1 refused or nothing to repair, 2 usage", "3 read/write error"})
         EXPECT_NE(result.out.find(part), std::string::npos) << part;
 }
 
@@ -136,11 +177,12 @@ TEST_P(CliUsage, PrintsTheReasonAndTheUsageAndExitsTwo)
 INSTANTIATE_TEST_SUITE_P(
     Errors, CliUsage,
     testing::Values(
-        UsageCase{"NoArguments", {}, "no command: use encode or decode"},
-        UsageCase{"OnlyOptions", {"--batch"}, "no command: use encode or decode"},
+        UsageCase{"NoArguments", {}, "no command: use encode, decode or repair"},
+        UsageCase{"OnlyOptions", {"--batch"}, "no command: use encode, decode or repair"},
         UsageCase{"UnknownVerb", {"frobnicate"}, "unknown command: frobnicate"},
         UsageCase{"VerbIsCaseSensitive", {"Encode", "Minor", "0", "0", "0"}, "unknown command: Encode"},
-        UsageCase{"SingleDashVerb", {"-h"}, "unknown command: -h"},
+        UsageCase{"SingleDashVerb", {"-v"}, "unknown command: -v"},
+        UsageCase{"ShortOptionAfterEndOfOptionsIsNoVerb", {"--", "-h"}, "unknown command: -h"},
         UsageCase{"OptionAfterEndOfOptionsIsNoVerb", {"--", "--help"}, "unknown command: --help"},
         UsageCase{"UnknownOption", {"encode", "--bogus", "Minor", "0", "0", "0"}, "unknown option: --bogus"},
         UsageCase{"OptionWithValue", {"decode", "--trial=yes", "134 556 4380"}, "unknown option: --trial=yes"},
@@ -165,11 +207,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "expected 4 values (CIRCUIT WINS LOSSES KOS), got 5"},
         UsageCase{"DecodeWithoutPassword", {"decode"}, "decode needs a PASSWORD or --batch"},
         UsageCase{"TrialWithoutPassword", {"decode", "--trial"}, "decode needs a PASSWORD or --batch"},
-        UsageCase{"TrialWithEncode", {"encode", "--trial", "Minor", "0", "0", "0"}, "--trial works with decode only"},
+        UsageCase{"TrialWithEncode", {"encode", "--trial", "Minor", "0", "0", "0"}, "--trial works with decode and repair only"},
         UsageCase{"EncodeBatchWithValues", {"encode", "--batch", "Minor", "0", "0", "0"},
                   "--batch reads standard input and takes no values: Minor"},
         UsageCase{"DecodeBatchWithPassword", {"decode", "134 556 4380", "--batch"},
-                  "--batch reads standard input and takes no values: 134 556 4380"}),
+                  "--batch reads standard input and takes no values: 134 556 4380"},
+        UsageCase{"RepairWithoutPassword", {"repair", "--trial"}, "repair needs a PASSWORD"},
+        UsageCase{"RepairBatch", {"repair", "--batch"}, "--batch works with encode and decode only"},
+        UsageCase{"RepairEightDigits", {"repair", "134", "556", "43"}, "repair needs 9, 10 or 11 digits: 134 556 43"},
+        UsageCase{"RepairTwelveDigits", {"repair", "134 556 438012"}, "repair needs 9, 10 or 11 digits: 134 556 438012"},
+        UsageCase{"RepairNonDigit", {"repair", "134-556-4380"}, "repair needs 9, 10 or 11 digits: 134-556-4380"},
+        UsageCase{"RepairEchoIsSafe", {"repair", "134 556 438\xe2\x80\xae"},
+                  "repair needs 9, 10 or 11 digits: 134 556 438\\u{202e}"},
+        UsageCase{"C1ControlShownEscaped", {"frob\xc2\x9b" "2J"}, "unknown command: frob\\u{9b}2J"},
+        UsageCase{"InvalidByteShownEscaped", {"encode", "Min\xffor", "0", "0", "0"},
+                  "circuit must be Minor, Major, World or 0-2: Min\\xffor"},
+        UsageCase{"LongValueShortened", {std::string(5000, '7')},
+                  "unknown command: " + std::string(64, '7') + "... (5000 bytes)"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(CliBatch, EncodeAnswersEveryLineAndReportsMalformedOnesByNumber)
@@ -244,7 +298,7 @@ TEST(CliBatch, InvalidUtf8BytesAreOneCharacterEach)
     EXPECT_EQ(result.out, "Minor 40 1 2\nMinor 40 1 2\nInvalid Checksum!\n");
     const ProcessResult encoded = runCli({"encode", "--batch"}, "Min\xffor 0 0 0\n");
     EXPECT_EQ(encoded.out, "\n");
-    EXPECT_EQ(encoded.err, "velmar-cli: line 1: circuit must be Minor, Major, World or 0-2: Min\xffor\n");
+    EXPECT_EQ(encoded.err, "velmar-cli: line 1: circuit must be Minor, Major, World or 0-2: Min\\xffor\n");
 }
 
 TEST(CliBatch, LargeEncodeInputMatchesEveryLine)

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+#include "cli/repair.h"
+
+#include <algorithm>
+
+namespace velmar::cli {
+
+namespace {
+
+class Search {
+public:
+    explicit Search(Decoder decoder) : decoder_(decoder) {}
+
+    // Keeps candidate when the decoder accepts it and no earlier change gave it.
+    void offer(std::string_view candidate, std::string change)
+    {
+        PasswordDigits password{};
+        for (std::size_t i = 0; i < password.size(); ++i)
+            password[i] = static_cast<std::int8_t>(candidate[i] - '0');
+        const bool known = std::ranges::any_of(found_, [&](const Repair &r) { return r.password == password; });
+        if (known)
+            return;
+        const std::optional<Record> record = decode(decoder_, password);
+        if (record)
+            found_.push_back({password, *record, std::move(change)});
+    }
+
+    [[nodiscard]] std::vector<Repair> sorted() &&
+    {
+        std::ranges::sort(found_, {}, &Repair::password);
+        return std::move(found_);
+    }
+
+private:
+    Decoder decoder_;
+    std::vector<Repair> found_;
+};
+
+std::string position(std::size_t index)
+{
+    return std::to_string(index + 1);
+}
+
+} // namespace
+
+std::optional<std::string> repairDigits(std::string_view text)
+{
+    std::string digits;
+    for (const char c : text) {
+        if (c == ' ')
+            continue;
+        if (c < '0' || c > '9' || digits.size() == MaxRepairDigits)
+            return std::nullopt;
+        digits += c;
+    }
+    if (digits.size() < MinRepairDigits)
+        return std::nullopt;
+    return digits;
+}
+
+std::vector<Repair> repairPassword(std::string_view digits, Decoder decoder)
+{
+    Search search(decoder);
+    std::string candidate;
+    const std::size_t length = digits.size();
+
+    if (length == PasswordLength) {
+        search.offer(digits, "none");
+        for (std::size_t i = 0; i < length; ++i) {
+            for (char d = '0'; d <= '9'; ++d) {
+                if (d == digits[i])
+                    continue;
+                candidate = digits;
+                candidate[i] = d;
+                search.offer(candidate, "digit " + position(i) + ": " + digits[i] + " -> " + d);
+            }
+        }
+        for (std::size_t i = 0; i + 1 < length; ++i) {
+            if (digits[i] == digits[i + 1])
+                continue;
+            candidate = digits;
+            std::swap(candidate[i], candidate[i + 1]);
+            search.offer(candidate, "digits " + position(i) + " and " + position(i + 1) + " swapped");
+        }
+    } else if (length == PasswordLength - 1) {
+        for (std::size_t i = 0; i <= length; ++i) {
+            for (char d = '0'; d <= '9'; ++d) {
+                candidate = digits;
+                candidate.insert(i, 1, d);
+                search.offer(candidate, "digit " + position(i) + " inserted: " + d);
+            }
+        }
+    } else if (length == PasswordLength + 1) {
+        for (std::size_t i = 0; i < length; ++i) {
+            candidate = digits;
+            candidate.erase(i, 1);
+            search.offer(candidate, "digit " + position(i) + " removed: " + digits[i]);
+        }
+    }
+    return std::move(search).sorted();
+}
+
+} // namespace velmar::cli

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// velmar-cli repair: the valid passwords one slip away from a password copied wrongly. A
+// player who copied a password onto paper may misread one digit, swap two neighbouring digits,
+// drop one or write one twice; the game then only says the password is wrong. Each mistake is
+// undone by one change: a digit replaced by another, two neighbouring digits swapped, and for
+// nine digits a digit inserted, for eleven a digit removed.
+
+#include "codec/decoder.h"
+#include "codec/passwordformat.h"
+#include "codec/record.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmar::cli {
+
+inline constexpr std::size_t MinRepairDigits = PasswordLength - 1;
+inline constexpr std::size_t MaxRepairDigits = PasswordLength + 1;
+
+struct Repair {
+    PasswordDigits password;
+    Record record;      // what the decoder reads from password
+    std::string change; // how the typed digits become password, e.g. "digit 10: 1 -> 0"
+};
+
+// The digits of text with every blank (U+0020) dropped, when that leaves 9, 10 or 11 ASCII
+// digits and nothing else; no value otherwise.
+[[nodiscard]] std::optional<std::string> repairDigits(std::string_view text);
+
+// Every ten-digit password one change away from digits (9 to 11 ASCII digits, as repairDigits
+// gives them) that the decoder accepts (decodePassword, or decodePasswordBits); each
+// password once, in ascending order. The changes, in the words of Repair::change, with
+// positions counted from 1:
+//   ten digits:    "none" (the digits themselves), "digit 4: 7 -> 1",
+//                  "digits 4 and 5 swapped" (two different neighbouring digits);
+//   nine digits:   "digit 4 inserted: 7" (the password's fourth digit is the new one);
+//   eleven digits: "digit 4 removed: 7" (the fourth of the eleven).
+// Where several changes give the same password (inserting a 3 before or after a 3), the one
+// at the lowest position names it. At most 100 passwords are decoded.
+[[nodiscard]] std::vector<Repair> repairPassword(std::string_view digits, Decoder decoder);
+
+} // namespace velmar::cli
