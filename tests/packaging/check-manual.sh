@@ -9,7 +9,7 @@ status=0
 groff_warnings=$(groff -man -Tutf8 -ww -z "$page" 2>&1 || true)
 [ -z "$groff_warnings" ] || { echo "groff: $groff_warnings"; status=1; }
 
-for option in $("$cli" --help | grep -oE -- '--[a-z]+' | sort -u); do
+for option in $("$cli" --help | grep -oE -- '(^|[][ |])--?[a-zA-Z]+' | grep -oE -- '--?[a-zA-Z]+' | sort -u); do
     grep -qF -- "${option//-/\\-}" "$page" || { echo "manual lacks $option"; status=1; }
 done
 
