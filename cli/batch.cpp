@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "cli/batch.h"
 
+#include "codec/decoder.h"
 #include "codec/passwordformat.h"
+#include "codec/passwordtext.h"
 
 #include <algorithm>
 #include <array>
@@ -20,6 +22,8 @@ constexpr std::size_t DecodeNonBlankBytes = PasswordLength * 4;
 // One byte past the limit, so that a line cut there is still too long once its "\r" is dropped.
 constexpr std::size_t EncodeKeptBytes = BatchEngine::MaxEncodeLineLength + 2;
 
+constexpr std::size_t DecodeLinesBlock = 64 * 1024;
+
 bool isSeparator(char c)
 {
     return c == ' ' || c == '\t';
@@ -29,7 +33,14 @@ bool isSeparator(char c)
 
 BatchEngine::BatchEngine(BatchMode mode)
     : mode_(mode)
+    , decodeLines_(mode == BatchMode::Encode ? 0 : DecodeLinesBlock)
 {
+}
+
+void BatchEngine::flushDecodeLines(std::string &out)
+{
+    out.append(decodeLines_.data(), decodeLinesSize_);
+    decodeLinesSize_ = 0;
 }
 
 void BatchEngine::feed(std::string_view chunk, std::string &out, std::string &err)
@@ -53,6 +64,7 @@ void BatchEngine::feed(std::string_view chunk, std::string &out, std::string &er
             answer(line, out, err);
         }
     }
+    flushDecodeLines(out);
 }
 
 void BatchEngine::finish(std::string &out, std::string &err)
@@ -63,6 +75,7 @@ void BatchEngine::finish(std::string &out, std::string &err)
     partial_.clear();
     partialNonBlanks_ = 0;
     inLine_ = false;
+    flushDecodeLines(out);
 }
 
 void BatchEngine::keepPartialLine(std::string_view part)
@@ -93,11 +106,13 @@ void BatchEngine::answer(std::string_view line, std::string &out, std::string &e
         answerEncode(line, out, err);
         return;
     }
-    if (const std::optional<Record> record = decodeText(line, mode_ == BatchMode::DecodePasswordBits ? Decoder::PasswordBits : Decoder::Password))
-        appendDecodeAnswer(*record, out);
-    else
-        out += RefusalText;
-    out += '\n';
+    if (decodeLines_.size() - decodeLinesSize_ < DecodeLineRoom)
+        flushDecodeLines(out);
+    const PasswordDigits digits = readPasswordDigits(line);
+    const std::optional<Record> record
+        = mode_ == BatchMode::DecodePasswordBits ? decodePasswordBits(digits) : decodePassword(digits);
+    char *const start = decodeLines_.data() + decodeLinesSize_;
+    decodeLinesSize_ += static_cast<std::size_t>(writeDecodeLine(record, start) - start);
 }
 
 void BatchEngine::answerEncode(std::string_view line, std::string &out, std::string &err)

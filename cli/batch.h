@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmar::cli {
 
@@ -58,6 +59,7 @@ public:
 
 private:
     void keepPartialLine(std::string_view part);
+    void flushDecodeLines(std::string &out);
     void answer(std::string_view line, std::string &out, std::string &err);
     void answerEncode(std::string_view line, std::string &out, std::string &err);
     void reportMalformed(std::string &out, std::string &err);
@@ -69,6 +71,10 @@ private:
     std::string partial_;
     std::size_t partialNonBlanks_ = 0;
     std::string reason_;
+    // Decode answers gather here and go to out a block at a time, which costs far less than
+    // an append for each line.
+    std::vector<char> decodeLines_;
+    std::size_t decodeLinesSize_ = 0;
 };
 
 } // namespace velmar::cli

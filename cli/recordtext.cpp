@@ -5,13 +5,60 @@
 #include "codec/decoder.h"
 #include "codec/encoder.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <cstdint>
 
 namespace velmar::cli {
 
 namespace {
+
+// A text in a fixed number of bytes, so that it is copied in one move; only the first size
+// bytes count.
+template<std::size_t Bytes>
+struct FixedText {
+    std::array<char, Bytes> text{};
+    std::size_t size = 0;
+};
+
+template<std::size_t Bytes>
+constexpr FixedText<Bytes> fixed(std::string_view text, std::string_view after = {})
+{
+    FixedText<Bytes> f;
+    for (const char c : text)
+        f.text[f.size++] = c;
+    for (const char c : after)
+        f.text[f.size++] = c;
+    return f;
+}
+
+constexpr std::array<FixedText<8>, CircuitNames.size()> FixedCircuitNames = [] {
+    std::array<FixedText<8>, CircuitNames.size()> names{};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = fixed<8>(CircuitNames[i]);
+    return names;
+}();
+
+// " 0" to " 99": a blank and a number of the answer.
+constexpr std::array<FixedText<4>, 100> FixedNumbers = [] {
+    std::array<FixedText<4>, 100> numbers{};
+    for (std::size_t n = 0; n < numbers.size(); ++n) {
+        FixedText<4> &number = numbers[n];
+        number.text[number.size++] = ' ';
+        if (n >= 10)
+            number.text[number.size++] = static_cast<char>('0' + n / 10);
+        number.text[number.size++] = static_cast<char>('0' + n % 10);
+    }
+    return numbers;
+}();
+
+constexpr FixedText<24> RefusalLine = fixed<24>(RefusalText, "\n");
+
+static_assert(MaxWins < 100 && MaxLosses < 100 && MaxKos < 100
+                  && RefusalLine.text.size() <= DecodeLineRoom && 8 + 3 * 4 + 1 <= DecodeLineRoom,
+              "a decode line fits its room: a circuit name of up to eight letters and three numbers below 100");
 
 struct NumberField {
     std::string_view name;
@@ -111,13 +158,30 @@ void appendEncodeAnswer(const Record &record, std::string &out)
     out += statusText(record.wins, record.kos);
 }
 
+char *writeDecodeLine(const std::optional<Record> &record, char *at)
+{
+    // Copies of a fixed size, into the room the caller leaves: a batch writes millions of these.
+    if (!record) {
+        std::memcpy(at, RefusalLine.text.data(), RefusalLine.text.size());
+        return at + RefusalLine.size;
+    }
+    const FixedText<8> &name = FixedCircuitNames[static_cast<std::size_t>(record->circuit)];
+    std::memcpy(at, name.text.data(), name.text.size());
+    at += name.size;
+    for (const std::int16_t value : {record->wins, record->losses, record->kos}) {
+        const FixedText<4> &number = FixedNumbers[static_cast<std::size_t>(value)];
+        std::memcpy(at, number.text.data(), number.text.size());
+        at += number.size;
+    }
+    *at++ = '\n';
+    return at;
+}
+
 void appendDecodeAnswer(const Record &record, std::string &out)
 {
-    out += circuitName(record.circuit);
-    for (const std::int16_t value : {record.wins, record.losses, record.kos}) {
-        out += ' ';
-        appendDecimal(static_cast<std::uint64_t>(value), out);
-    }
+    std::array<char, DecodeLineRoom> text{};
+    const char *end = writeDecodeLine(record, text.data());
+    out.append(text.data(), static_cast<std::size_t>(end - text.data()) - 1); // without its newline
 }
 
 std::optional<Record> decodeText(std::string_view utf8, Decoder decoder)

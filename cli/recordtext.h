@@ -45,6 +45,13 @@ void appendEncodeAnswer(const Record &record, std::string &out);
 // "Minor 0 0 0", without a newline; the record must be showable.
 void appendDecodeAnswer(const Record &record, std::string &out);
 
+// The most that writeDecodeLine writes, and the room it needs at its start.
+inline constexpr std::size_t DecodeLineRoom = 48;
+
+// "Minor 0 0 0" for a showable record, "Invalid Checksum!" for none, and a newline, written at
+// `at`, which has DecodeLineRoom bytes of room; returns the end of what was written.
+[[nodiscard]] char *writeDecodeLine(const std::optional<Record> &record, char *at);
+
 // The password box's text read by the decoder.
 [[nodiscard]] std::optional<Record> decodeText(std::string_view utf8, Decoder decoder);
 

@@ -1,101 +1,72 @@
 // SPDX-License-Identifier: MIT
 #include "codec/decoder.h"
 
-#include "codec/fieldvalues.h"
+#include "codec/formattables.h"
+#include "codec/plainreading.h"
+
+#include <cstring>
 
 namespace velmar {
 
 namespace {
 
-const Placement &placementOf(int scheme)
+// True when every value is 0-9, tested eight bytes at a time: a byte of 0-9 keeps its top bit
+// clear, and so does the byte plus 118, which reaches it from 10 on.
+bool allDecimalDigits(const PasswordDigits &digits)
 {
-    return PlacementTable[static_cast<std::size_t>(scheme)];
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    std::uint64_t low = 0;
+    std::uint16_t high = 0;
+    std::memcpy(&low, digits.data(), sizeof low);
+    std::memcpy(&high, digits.data() + sizeof low, sizeof high);
+    const auto outside = [](std::uint64_t bytes, std::uint64_t lanes) {
+        const std::uint64_t tops = 0x80 * lanes;
+        // Bytes without a top bit add up without carrying into the next.
+        return ((bytes | ((bytes & ~tops) + 118 * lanes)) & tops) != 0;
+    };
+    return !outside(low, ones) && !outside(high, 0x0101);
 }
 
-FieldBit bitAt(const Placement &table, int position, int column)
+std::uint64_t wordOf(const std::optional<Record> &record)
 {
-    return table[static_cast<std::size_t>(position)][static_cast<std::size_t>(column)];
+    if (!record)
+        return decoder_detail::Refused;
+    return static_cast<std::uint16_t>(record->circuit) | std::uint64_t{static_cast<std::uint16_t>(record->wins)} << 16
+        | std::uint64_t{static_cast<std::uint16_t>(record->losses)} << 32
+        | std::uint64_t{static_cast<std::uint16_t>(record->kos)} << 48;
 }
 
-int keyDigitOf(int scheme, int position)
+// Both decoders by their tables: the scheme the tenth digit names, the fields as the sum of
+// what each digit adds, and the same checksum and range tests as the straightforward reading.
+template<Decoder decoder>
+std::uint64_t decodeByTables(const PasswordDigits &digits)
 {
-    return KeyDigits[static_cast<std::size_t>(scheme)][static_cast<std::size_t>(position)];
-}
+    const std::size_t scheme = tables::SchemeByTenthDigit[static_cast<std::size_t>(digits[PasswordLength - 1])];
+    const tables::PositionReadings &readings = tables::DigitReadings[static_cast<std::size_t>(decoder)][scheme];
+    std::uint64_t sum = 0;
+    for (std::size_t i = 0; i < digits.size(); ++i)
+        sum += readings[i][static_cast<std::size_t>(digits[i])];
+    if (sum >> tables::RefusalShift)
+        return decoder_detail::Refused;
 
-// The bits that DigitToBitString spells for each raw digit 0-9, worked out once; the empty
-// text of 8 and 9 spells none.
-constexpr std::array<std::uint8_t, 10> BitStringValue = [] {
-    std::array<std::uint8_t, 10> values{};
-    for (std::size_t raw = 0; raw < values.size(); ++raw) {
-        for (const char c : DigitToBitString(static_cast<std::int16_t>(raw)))
-            values[raw] = static_cast<std::uint8_t>(values[raw] * 2 + (c == '1'));
-    }
-    return values;
-}();
+    const FieldSums fields{sum};
+    const int digitSum = tables::DigitSumOf[static_cast<std::size_t>(fields[Field::Wins])]
+        + tables::DigitSumOf[static_cast<std::size_t>(fields[Field::Losses])]
+        + tables::DigitSumOf[static_cast<std::size_t>(fields[Field::Kos])];
+    const Record record = fields.record();
+    if (fields[Field::Checksum] != ChecksumBase - digitSum || !isShowable(record))
+        return decoder_detail::Refused;
+    return wordOf(record);
+}
 
 } // namespace
 
-std::optional<Record> decodePassword(const PasswordDigits &digits)
+std::uint64_t decoder_detail::decodeToWord(Decoder decoder, const PasswordDigits &digits)
 {
-    // Each match replaces the one before; the keys' tenth digits never let two match.
-    int scheme = -1;
-    for (int s = 0; s < SchemeCount; ++s) {
-        if (tenthDigitNames(s, digits[PasswordLength - 1]))
-            scheme = s;
-    }
-    if (scheme < 0)
-        return std::nullopt;
-
-    const Placement &table = placementOf(scheme);
-    FieldWord word = 0;
-    for (int i = 0; i < PasswordLength; ++i) {
-        // Key digits 0-2 are taken as 10-12 and the password digit gains 10 only when it is
-        // smaller, so under key digits 1 and 2 a small digit gives a raw -1 or -2, read in
-        // two's complement as 111 and 110.
-        int key = keyDigitOf(scheme, i);
-        if (key < 3)
-            key += 10;
-        int raw = digits[static_cast<std::size_t>(i)];
-        if (raw < key)
-            raw += 10;
-        raw -= key;
-        if (raw > 7)
-            return std::nullopt;
-        for (int column = 0; column < 3; ++column)
-            word |= fieldWordBit(bitAt(table, i, column), (raw & bitValue(column)) != 0);
-    }
-    const FieldSums fields = FieldSums::fromWord(word);
-    if (!fields.checksumMatches())
-        return std::nullopt;
-    return fields.showableRecord();
-}
-
-std::optional<Record> decodePasswordBits(const PasswordDigits &digits)
-{
-    for (int i = 0; i < PasswordLength; ++i) {
-        if (isScreenedOut(i, digits[static_cast<std::size_t>(i)]))
-            return std::nullopt;
-    }
-
-    for (int scheme = 0; scheme < SchemeCount; ++scheme) {
-        // Trying a scheme that cannot have produced the tenth digit would let an earlier
-        // scheme's reading win by chance over the scheme the password was built with.
-        if (!tenthDigitNames(scheme, digits[PasswordLength - 1]))
-            continue;
-
-        const Placement &table = placementOf(scheme);
-        FieldWord word = 0;
-        for (int i = 0; i < PasswordLength; ++i) {
-            const int raw = (digits[static_cast<std::size_t>(i)] - keyDigitOf(scheme, i) + 10) % 10;
-            const int bits = BitStringValue[static_cast<std::size_t>(raw)];
-            for (int column = 0; column < 3; ++column)
-                word |= fieldWordBit(bitAt(table, i, column), (bits & bitValue(column)) != 0);
-        }
-        const FieldSums fields = FieldSums::fromWord(word);
-        if (fields.checksumMatches())
-            return fields.showableRecord(); // a losses or circuit of 3 ends the trials too
-    }
-    return std::nullopt;
+    const bool plainDigits = allDecimalDigits(digits);
+    if (decoder == Decoder::Password)
+        return plainDigits ? decodeByTables<Decoder::Password>(digits) : wordOf(plain::decodePassword(digits));
+    return plainDigits ? decodeByTables<Decoder::PasswordBits>(digits) : wordOf(plain::decodePasswordBits(digits));
 }
 
 } // namespace velmar

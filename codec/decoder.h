@@ -24,11 +24,34 @@
 
 namespace velmar {
 
-[[nodiscard]] std::optional<Record> decodePassword(const PasswordDigits &digits);
-[[nodiscard]] std::optional<Record> decodePasswordBits(const PasswordDigits &digits);
-
 // The two decoders by name, for whatever offers both (velmar-cli's --trial picks PasswordBits).
 enum class Decoder : std::uint8_t { Password, PasswordBits };
+
+namespace decoder_detail {
+// A decoded record as one word, its four values 16 bits each in the order of Record, or
+// Refused. The decoders return it in a register; the optional is made where it is used, which
+// lets the compiler keep it out of memory.
+inline constexpr std::uint64_t Refused = ~std::uint64_t{0};
+[[nodiscard]] std::uint64_t decodeToWord(Decoder decoder, const PasswordDigits &digits);
+
+[[nodiscard]] inline std::optional<Record> recordOf(std::uint64_t word)
+{
+    if (word == Refused)
+        return std::nullopt;
+    return Record{static_cast<std::int16_t>(word & 0xffff), static_cast<std::int16_t>((word >> 16) & 0xffff),
+                  static_cast<std::int16_t>((word >> 32) & 0xffff), static_cast<std::int16_t>(word >> 48)};
+}
+} // namespace decoder_detail
+
+[[nodiscard]] inline std::optional<Record> decodePassword(const PasswordDigits &digits)
+{
+    return decoder_detail::recordOf(decoder_detail::decodeToWord(Decoder::Password, digits));
+}
+
+[[nodiscard]] inline std::optional<Record> decodePasswordBits(const PasswordDigits &digits)
+{
+    return decoder_detail::recordOf(decoder_detail::decodeToWord(Decoder::PasswordBits, digits));
+}
 inline constexpr std::array<Decoder, 2> Decoders{Decoder::Password, Decoder::PasswordBits};
 
 [[nodiscard]] constexpr std::string_view decoderName(Decoder decoder)

@@ -1,29 +1,61 @@
 // SPDX-License-Identifier: MIT
 #include "codec/encoder.h"
 
-#include "codec/fieldvalues.h"
+#include "codec/formattables.h"
+#include "codec/plainreading.h"
+
+#include <bit>
+#include <cstring>
 
 namespace velmar {
 
+namespace {
+
+// Each byte d becomes d modulo 10; every byte holds 0-16. A byte of 10 or more reaches the
+// byte's top bit once 118 is added, and loses 10.
+constexpr std::uint64_t modulo10(std::uint64_t lanes)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    const std::uint64_t tens = ((lanes + 118 * ones) >> 7) & ones;
+    return lanes - 10 * tens;
+}
+
+bool inTables(const Record &r)
+{
+    return static_cast<unsigned>(r.wins) < static_cast<unsigned>(tables::encodedValues(Field::Wins))
+        && static_cast<unsigned>(r.kos) < static_cast<unsigned>(tables::encodedValues(Field::Kos))
+        && static_cast<unsigned>(r.circuit) < static_cast<unsigned>(tables::CircuitValues)
+        && static_cast<unsigned>(r.losses) < static_cast<unsigned>(tables::LossesValues);
+}
+
+} // namespace
+
 PasswordDigits encodePassword(const Record &record)
 {
-    const int scheme = schemeFor(record.circuit, record.losses);
-    // Values outside a field's bits keep their low bits, as the window's empty lists do.
-    const FieldWord word = placeField(Field::Wins, bitsOf(Field::Wins, record.wins))
-        | placeField(Field::Kos, bitsOf(Field::Kos, record.kos))
-        | placeField(Field::Checksum, ChecksumBase - recordDigitSum(record.wins, record.losses, record.kos))
-        | placeField(Field::Circuit, bitsOf(Field::Circuit, record.circuit))
-        | placeField(Field::Losses, bitsOf(Field::Losses, record.losses));
+    if (!inTables(record))
+        return plain::encodePassword(record);
 
-    const Placement &table = PlacementTable[static_cast<std::size_t>(scheme)];
-    PasswordDigits digits{};
-    for (int i = 0; i < PasswordLength; ++i) {
-        int raw = 0;
-        for (int column = 0; column < 3; ++column) {
-            const FieldBit bit = table[static_cast<std::size_t>(i)][static_cast<std::size_t>(column)];
-            raw |= static_cast<int>((word >> static_cast<int>(bit)) & 1) * bitValue(column);
-        }
-        digits[static_cast<std::size_t>(i)] = static_cast<std::int8_t>((raw + KeyDigits[static_cast<std::size_t>(scheme)][static_cast<std::size_t>(i)]) % 10);
+    const auto c = static_cast<std::size_t>(record.circuit);
+    const auto w = static_cast<std::size_t>(record.wins);
+    const auto l = static_cast<std::size_t>(record.losses);
+    const auto k = static_cast<std::size_t>(record.kos);
+    const std::size_t scheme = tables::SchemeOf[c][l];
+    const std::size_t checksum
+        = static_cast<std::size_t>(ChecksumBase - tables::DigitSumOf[w] - tables::DigitSumOf[l] - tables::DigitSumOf[k]);
+    const tables::FieldContributions &add = tables::RawContribution[scheme];
+    const tables::DigitLanes lanes = tables::KeyLanes[scheme] + add[static_cast<std::size_t>(Field::Wins)][w]
+        + add[static_cast<std::size_t>(Field::Kos)][k] + add[static_cast<std::size_t>(Field::Checksum)][checksum]
+        + add[static_cast<std::size_t>(Field::Circuit)][c] + add[static_cast<std::size_t>(Field::Losses)][l];
+
+    const std::uint64_t low = modulo10(lanes.low);
+    const std::uint64_t high = modulo10(lanes.high);
+    PasswordDigits digits;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(digits.data(), &low, 8);
+        std::memcpy(digits.data() + 8, &high, PasswordLength - 8);
+    } else {
+        for (std::size_t i = 0; i < digits.size(); ++i)
+            digits[i] = static_cast<std::int8_t>(((i < 8 ? low : high) >> (8 * (i % 8))) & 0xff);
     }
     return digits;
 }

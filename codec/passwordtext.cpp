@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "codec/passwordtext.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace velmar {
 
@@ -59,10 +61,61 @@ PasswordDigits readDigits(std::basic_string_view<Char> text, CharLength charLeng
     return digits;
 }
 
+// Eight bytes at a time: true when every byte is an ASCII digit. A digit is 0x30 to 0x39:
+// its high half is 3 and its low half stays below 16 when 6 is added.
+constexpr bool allAsciiDigits(std::uint64_t bytes, std::uint64_t ones)
+{
+    const std::uint64_t highHalves = (bytes & 0xf0 * ones) ^ 0x30 * ones;
+    const std::uint64_t lowOverNine = ((bytes & 0x0f * ones) + 0x06 * ones) & 0x10 * ones;
+    return (highHalves | lowOverNine) == 0;
+}
+
+constexpr std::uint64_t Ones = 0x0101010101010101;
+
+// The shapes nearly every text has: "000 000 0000" or ten digits at the start (what follows
+// the tenth digit does not matter). Returns false for anything else, which the general reader
+// then takes character by character.
+bool readCommonShape(std::string_view text, PasswordDigits &digits)
+{
+    if constexpr (std::endian::native != std::endian::little)
+        return false;
+    if (text.size() < digits.size())
+        return false;
+    std::uint64_t low = 0;
+    std::memcpy(&low, text.data(), sizeof low);
+    std::uint64_t first = 0;  // the digits of positions 0-7
+    std::uint16_t second = 0; // of positions 8 and 9
+    std::uint16_t next = 0;
+    std::memcpy(&next, text.data() + sizeof low, sizeof next);
+    if (allAsciiDigits(low, Ones) && allAsciiDigits(next, 0x0101)) {
+        first = low & 0x0f * Ones;
+        second = static_cast<std::uint16_t>(next & 0x0f0f);
+    } else {
+        // "ddd ddd dddd": blanks in bytes 3 and 7, which count as digits once made "0".
+        constexpr std::uint64_t blanks = std::uint64_t{0xff} << 24 | std::uint64_t{0xff} << 56;
+        std::uint32_t tail = 0;
+        if (text.size() < 12 || (low & blanks) != (0x20 * Ones & blanks))
+            return false;
+        std::memcpy(&tail, text.data() + sizeof low, sizeof tail);
+        if (!allAsciiDigits((low & ~blanks) | (0x30 * Ones & blanks), Ones) || !allAsciiDigits(tail, 0x01010101))
+            return false;
+        const std::uint64_t d = low & 0x0f * Ones;
+        const std::uint64_t t = tail & 0x0f0f0f0f;
+        first = (d & 0xffffff) | ((d >> 32) & 0xffffff) << 24 | (t & 0xffff) << 48;
+        second = static_cast<std::uint16_t>(t >> 16);
+    }
+    std::memcpy(digits.data(), &first, sizeof first);
+    std::memcpy(digits.data() + sizeof first, &second, sizeof second);
+    return true;
+}
+
 } // namespace
 
 PasswordDigits readPasswordDigits(std::string_view utf8)
 {
+    PasswordDigits digits;
+    if (readCommonShape(utf8, digits))
+        return digits;
     return readDigits(utf8, utf8CharLength);
 }
 
