@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 
 build=build
-configure=(-S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DVELMAR_BUILD_BENCHMARKS=ON)
+configure=(-S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DVELMAR_BUILD_BENCHMARKS=ON -DVELMAR_STARTUP_PROBE=ON -DVELMAR_SWEEP=ON)
 # CI holds the code to a warning-free build.
 if [ "${CI:-}" = true ]; then
     configure+=(-DVELMAR_WARNINGS_AS_ERRORS=ON)

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "StartupProbe.h"
 #include "frmVelmar.h"
 #include "modGlobals.h"
 
@@ -8,13 +7,19 @@
 #include <QApplication>
 #include <QString>
 
+#ifdef VELMAR_STARTUP_PROBE
+#include "StartupProbe.h"
+#endif
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(velmar::Title.data(), static_cast<qsizetype>(velmar::Title.size())));
     QApplication::setApplicationVersion(QString::fromUtf8(velmar::VersionText.data(), static_cast<qsizetype>(velmar::VersionText.size())));
     QGuiApplication::setDesktopFileName(modGlobals::ApplicationId.toString());
+#ifdef VELMAR_STARTUP_PROBE
     StartupProbe::installIfRequested(app);
+#endif
 
     frmVelmar window;
     window.show();

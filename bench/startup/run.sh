@@ -9,7 +9,8 @@ cd "$(dirname "$0")/../.."
 
 runs=${1:-31}
 build=build-bench
-[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+# The start-up hook is built only on request; configuring an existing tree again is quick.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVELMAR_STARTUP_PROBE=ON > /dev/null
 cmake --build "$build" -j2 --target velmar velmar_floor_window velmar_bare_window velmar_startup_bench
 
 bench=("$build/bench/startup/velmar_startup_bench" --runs "$runs" "$build/ui/velmar"
