@@ -8,7 +8,7 @@
 if(VELMAR_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR
         "VELMAR_FUZZ needs clang, which provides libFuzzer; this compiler is "
-        "${CMAKE_CXX_COMPILER_ID}. Configure with -DCMAKE_CXX_COMPILER=clang++-14 "
+        "${CMAKE_CXX_COMPILER_ID}. Configure with -DCMAKE_CXX_COMPILER=clang++ "
         "or use the preset: cmake --preset fuzz")
 endif()
 
@@ -21,6 +21,17 @@ if(VELMAR_SANITIZE)
     # libstdc++'s <regex>); the normal build keeps the warning.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         add_compile_options(-Wno-maybe-uninitialized)
+    endif()
+
+    # Reports name functions and lines when the sanitizers find llvm-symbolizer: the one beside
+    # the compiler (clang's own), else the first on the PATH. ctest hands it to every test.
+    get_filename_component(velmar_compiler_dir "${CMAKE_CXX_COMPILER}" REALPATH)
+    get_filename_component(velmar_compiler_dir "${velmar_compiler_dir}" DIRECTORY)
+    find_program(VELMAR_LLVM_SYMBOLIZER llvm-symbolizer HINTS "${velmar_compiler_dir}")
+    if(VELMAR_LLVM_SYMBOLIZER)
+        file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/symbolizer.cmake"
+             CONTENT "set(ENV{ASAN_SYMBOLIZER_PATH} \"@VELMAR_LLVM_SYMBOLIZER@\")\n" @ONLY)
+        set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${PROJECT_BINARY_DIR}/symbolizer.cmake")
     endif()
 endif()
 
