@@ -39,6 +39,14 @@ TEST(CommandLine, OptionsMayStandAnywhereBeforeTheEndOfOptions)
     EXPECT_EQ(parse({"--batch", "decode"}).batch, true);
 }
 
+TEST(CommandLine, RepairKeepsTheDigitsWithoutBlanks)
+{
+    const Command command = parse({"repair", "134 556", "--trial", "4381"});
+    EXPECT_EQ(command.action, Action::Repair);
+    EXPECT_EQ(command.password, "1345564381");
+    EXPECT_EQ(command.decoder, velmar::Decoder::PasswordBits);
+}
+
 TEST(CommandLine, EncodeReadsTheRecord)
 {
     const Command command = parse({"encode", "world", "99", "2", "0"});

@@ -274,6 +274,15 @@ TEST(CliBatch, WindowsLineEndsAreDropped)
     EXPECT_EQ(encoded.exitCode, 0);
 }
 
+TEST(CliBatch, ControlZAndCarriageReturnsAreOrdinaryBytes)
+{
+    // The bytes are the same on every platform: a Ctrl-Z is one non-digit character, not the
+    // end of the input, and every answer ends in a bare "\n".
+    const ProcessResult result = runCli({"decode", "--batch"}, "\x1a" "40 418 3491\n134 556 4380\n");
+    EXPECT_EQ(result.out, "Minor 40 1 2\nMinor 0 0 0\n");
+    EXPECT_EQ(result.exitCode, 0);
+}
+
 TEST(CliBatch, FinalLineWithoutNewlineCounts)
 {
     EXPECT_EQ(runCli({"decode", "--batch"}, "134 556 4380\n930 018 4531").out, "Minor 0 0 0\nWorld 50 2 20\n");
