@@ -12,7 +12,7 @@ run=(
 )
 test=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang-14 libclang-rt-14-dev llvm-14
+    clang clang-14 libclang-rt-14-dev llvm-14
     xvfb xauth
     desktop-file-utils appstream dpkg-dev file groff-base lintian
 )
