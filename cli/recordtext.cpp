@@ -9,6 +9,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <cstdint>
 
 namespace velmar::cli {
@@ -67,23 +68,21 @@ struct NumberField {
 
 constexpr std::array<NumberField, 3> NumberFields{{{"wins", MaxWins}, {"losses", MaxLosses}, {"KOs", MaxKos}}};
 
-// An optional "-" and at least one digit. Values past the int range are clamped, so that a
-// long number is still reported as out of range rather than as no number at all.
+// An optional "-" and at least one digit, as std::from_chars reads them. Values past the range
+// are clamped, so that a long number is still reported as out of range rather than as no
+// number at all.
 std::optional<long long> parseWholeNumber(std::string_view text)
 {
-    const bool negative = text.starts_with('-');
-    if (negative)
-        text.remove_prefix(1);
-    if (text.empty())
-        return std::nullopt;
     long long value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        if (value < 1'000'000'000)
-            value = value * 10 + (c - '0');
-    }
-    return negative ? -value : value;
+    const char *const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (stop != end || text.empty())
+        return std::nullopt;
+    if (error == std::errc::result_out_of_range)
+        return text.starts_with('-') ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+    if (error != std::errc())
+        return std::nullopt;
+    return value;
 }
 
 } // namespace

@@ -112,4 +112,42 @@ TEST(Format, WeightsAreBinaryCodedDecimal)
     EXPECT_EQ(weightOf(FieldBit::None), 0);
 }
 
+// The labels W7..L0 and the field table describe the same bits.
+TEST(Fields, LabelsAndTableAgree)
+{
+    int bits = 0;
+    for (const FieldLayout &f : Fields) {
+        for (int n = 0; n < f.width; ++n) {
+            const FieldBit bit = fieldBit(f.field, n);
+            EXPECT_EQ(fieldOf(bit), f.field) << f.label << n;
+            EXPECT_EQ(bitNumber(bit), n) << f.label << n;
+        }
+        bits += f.width;
+    }
+    EXPECT_EQ(bits, 26);
+    EXPECT_EQ(FieldBitEnd, bits + 1);
+    EXPECT_EQ(fieldOf(FieldBit::None), Field::None);
+    EXPECT_EQ(fieldBit(Field::Wins, 7), FieldBit::W7);
+    EXPECT_EQ(fieldBit(Field::Losses, 1), FieldBit::L1);
+}
+
+// Every value a record can hold goes into its field's bits and comes back out by the weights;
+// wins and KOs as their tens digit in the high four bits and their units in the low four.
+TEST(Fields, EveryValueComesBackFromItsBits)
+{
+    for (int v = 0; v <= 99; ++v) {
+        for (const Field f : {Field::Wins, Field::Kos}) {
+            EXPECT_EQ(bitsOf(f, v), (v / 10) << 4 | (v % 10)) << v;
+            EXPECT_EQ(weighed(f, bitsOf(f, v)), v) << v;
+        }
+    }
+    for (const Field f : {Field::Checksum, Field::Circuit, Field::Losses}) {
+        for (int v = 0; v < 1 << layoutOf(f).width; ++v)
+            EXPECT_EQ(weighed(f, bitsOf(f, v)), v) << static_cast<int>(f) << ' ' << v;
+    }
+    EXPECT_EQ(bitsOf(Field::Wins, -1), 0); // an empty list sets no bits
+    EXPECT_EQ(weighed(Field::Kos, 0xff), 165);
+    EXPECT_LT(MaxCircuit, 1 << layoutOf(Field::Circuit).width);
+}
+
 } // namespace

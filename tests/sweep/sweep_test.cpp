@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "sweep.h"
+#include "tools/sweep/sweep.h"
 
 #include "codec/decoder.h"
 #include "codec/encoder.h"

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // velmar-sweep: every ten-digit text, or a range of them, through both decoders.
 
-#include "sweep.h"
-
-#include <unistd.h>
+#include "tools/sweep/sweep.h"
+#include "tools/sweep/terminal.h"
 
 #include <charconv>
 #include <chrono>
@@ -120,7 +119,7 @@ int main(int argc, char **argv)
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
     // On a terminal the line is redrawn in place; in a log, one line every ten seconds.
-    const bool terminal = isatty(STDERR_FILENO) != 0;
+    const bool terminal = standardErrorIsTerminal();
     double lastLine = 0;
     const auto progress = [&](double done) {
         if (terminal) {

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#include "tools/sweep/terminal.h"
+
+#ifdef _WIN32
+#include <io.h>
+
+#include <cstdio>
+#else
+#include <unistd.h>
+#endif
+
+namespace velmar::sweep {
+
+bool standardErrorIsTerminal()
+{
+#ifdef _WIN32
+    return _isatty(_fileno(stderr)) != 0;
+#else
+    return isatty(STDERR_FILENO) != 0;
+#endif
+}
+
+} // namespace velmar::sweep
