@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Fuzz target: velmar-cli's batch engine on arbitrary input, fed whole and in pieces.
 
-#include "properties.h"
+#include "fuzz/properties.h"
 
 #include "cli/batch.h"
 #include "cli/recordtext.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Fuzz target: decodePassword on arbitrary bytes.
 
-#include "properties.h"
+#include "fuzz/properties.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

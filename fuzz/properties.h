@@ -8,7 +8,7 @@
 #include "codec/passwordtext.h"
 #include "codec/record.h"
 
-#include "utf16.h"
+#include "fuzz/utf16.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Fuzz target: a record made from the input, encoded, and read back by both decoders.
 
-#include "properties.h"
+#include "fuzz/properties.h"
 
 #include <array>
 

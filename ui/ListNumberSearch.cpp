@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ListNumberSearch.h"
+#include "ui/ListNumberSearch.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

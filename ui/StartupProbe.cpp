@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "StartupProbe.h"
+#include "ui/StartupProbe.h"
 
 #include <QCoreApplication>
 #include <QEvent>

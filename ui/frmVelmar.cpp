@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "frmVelmar.h"
+#include "ui/frmVelmar.h"
 
-#include "ListNumberSearch.h"
-#include "modGlobals.h"
+#include "ui/ListNumberSearch.h"
+#include "ui/modGlobals.h"
 
 #include "codec/decoder.h"
 #include "codec/encoder.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "frmVelmar.h"
-#include "modGlobals.h"
+#include "ui/frmVelmar.h"
+#include "ui/modGlobals.h"
 
 #include "codec/version.h"
 
@@ -8,7 +8,7 @@
 #include <QString>
 
 #ifdef VELMAR_STARTUP_PROBE
-#include "StartupProbe.h"
+#include "ui/StartupProbe.h"
 #endif
 
 int main(int argc, char *argv[])

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "modGlobals.h"
+#include "ui/modGlobals.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>

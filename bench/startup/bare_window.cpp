@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The yardstick for velmar's start-up: an empty Qt main window, nothing else.
-#include "StartupProbe.h"
+#include "ui/StartupProbe.h"
 
 #include <QApplication>
 #include <QMainWindow>

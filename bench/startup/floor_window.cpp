@@ -2,7 +2,7 @@
 // What any window with a menu bar and a line of text costs in Qt: a main window with one
 // menu and one label. Beside the bare window it shows how much of velmar's start-up the
 // toolkit spends on fonts and on the menu bar before velmar's own work begins.
-#include "StartupProbe.h"
+#include "ui/StartupProbe.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -7,7 +7,7 @@
 //
 //   velmar_paste_bench [--chars N] [--idle SECONDS] [--unbounded]
 
-#include "frmVelmar.h"
+#include "ui/frmVelmar.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 // The batch engine driven directly: answers per line, and the same answers however the input
 // is cut into chunks.
 
-#include "batchcases.h"
+#include "tests/cli/batchcases.h"
 
 #include "cli/batch.h"
 #include "codec/decoder.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // velmar-cli run as a process: what it prints where, and its exit status.
 
-#include "batchcases.h"
-#include "process.h"
+#include "tests/cli/batchcases.h"
+#include "tests/cli/process.h"
 
 #include "cli/commandline.h"
 #include "codec/decoder.h"

@@ -3,7 +3,7 @@
 // decoder, and the passwords that repair lists must be exactly those it accepts that are one
 // change away; each change, applied to the typed digits, must give its password.
 
-#include "batchcases.h"
+#include "tests/cli/batchcases.h"
 
 #include "cli/repair.h"
 #include "codec/decoder.h"

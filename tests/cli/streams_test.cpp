@@ -3,7 +3,7 @@
 // closed output, a reader that went away, an input that cannot be read, and streams that
 // another program left non-blocking. Each run sets up the child's descriptors itself.
 
-#include "batchcases.h"
+#include "tests/cli/batchcases.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "allrecords.h"
+#include "tests/codec/allrecords.h"
 
 #include "codec/encoder.h"
 

@@ -3,7 +3,7 @@
 // straightforward reading of the format on every record and on millions of texts, inside
 // and outside the ranges that the tables cover.
 
-#include "allrecords.h"
+#include "tests/codec/allrecords.h"
 
 #include "codec/decoder.h"
 #include "codec/encoder.h"

@@ -3,7 +3,7 @@
 // File > Decode, what a refusal leaves alone, the order in which a decode re-encodes, and
 // texts far longer or stranger than any password.
 
-#include "windowtest.h"
+#include "tests/ui/windowtest.h"
 
 #include "codec/encoder.h"
 #include "codec/record.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The Help menu: the About box and the two links, caught where the desktop would open them.
 
-#include "windowtest.h"
+#include "tests/ui/windowtest.h"
 
-#include "modGlobals.h"
+#include "ui/modGlobals.h"
 
 #include <QAction>
 #include <QDesktopServices>

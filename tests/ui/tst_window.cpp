@@ -2,7 +2,7 @@
 // The window as it starts, its selectors re-encoding, Reset and Quit, and its layout:
 // geometry, size, tab order, menus and accessible names.
 
-#include "windowtest.h"
+#include "tests/ui/windowtest.h"
 
 #include "codec/encoder.h"
 #include "codec/record.h"

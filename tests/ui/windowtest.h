@@ -3,7 +3,7 @@
 // What the window tests share: the window's controls found by their names, a reading of
 // everything the user sees, and a watcher that answers the modal message box an action opens.
 
-#include "frmVelmar.h"
+#include "ui/frmVelmar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
