@@ -5,6 +5,8 @@
 set -euo pipefail
 cli=$1 completion=$2
 source "$completion"
+# The completion asks velmar-cli itself for the circuit names, by the name it was typed as.
+PATH="$(cd "$(dirname "$cli")" && pwd):$PATH"
 
 # complete WORD... : the sorted candidates for the last word.
 complete() {
