@@ -3,6 +3,7 @@
 // What the window tests share: the window's controls found by their names, a reading of
 // everything the user sees, and a watcher that answers the modal message box an action opens.
 
+#include "codec/record.h"
 #include "ui/frmVelmar.h"
 
 #include <QAbstractButton>
@@ -34,7 +35,7 @@ struct Controls {
     QLineEdit *txtPW = nullptr;
     QPushButton *cmdDecode = nullptr;
     QLabel *lblStatus = nullptr;
-    std::array<QRadioButton *, 3> optTitle{}; // by index
+    std::array<QRadioButton *, velmar::CircuitCount> optTitle{}; // by index
 
     explicit Controls(const QWidget &window)
         : cboWins(window.findChild<QComboBox *>(u"cboWins"_s))
@@ -46,7 +47,7 @@ struct Controls {
     {
         for (QRadioButton *const button : window.findChildren<QRadioButton *>(u"optTitle"_s)) {
             const int index = button->property("index").toInt();
-            if (index >= 0 && index < 3)
+            if (index >= 0 && index < velmar::CircuitCount)
                 optTitle[static_cast<std::size_t>(index)] = button;
         }
     }
