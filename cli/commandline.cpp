@@ -75,7 +75,11 @@ std::string_view usageText()
         appendDecimal(MaxWins, usage);
         usage += "; LOSSES 0-";
         appendDecimal(MaxLosses, usage);
-        usage += "; repair takes 9-11 digits.\n"
+        usage += "; repair takes ";
+        appendDecimal(MinRepairDigits, usage);
+        usage += '-';
+        appendDecimal(MaxRepairDigits, usage);
+        usage += " digits.\n"
                  "Exit 0 ok, 1 refused or nothing to repair, 2 usage/bad line, 3 read/write error\n";
         return usage;
     }();
