@@ -4,6 +4,7 @@
 #include "codec/decoder.h"
 #include "codec/encoder.h"
 #include "codec/fieldvalues.h"
+#include "codec/plainreading.h"
 
 #include <algorithm>
 #include <atomic>
@@ -41,51 +42,16 @@ struct Reading {
     Sums fields{};
 };
 
+// The codec's straightforward reading of the digit, which its tables are built from too; the
+// sweep checks the decoders' answers against it.
 constexpr Reading readDigit(Decoder decoder, int scheme, int position, int digit)
 {
-    const int key = KeyDigits[static_cast<std::size_t>(scheme)][static_cast<std::size_t>(position)];
-    int raw = 0;
-    bool allowed = false;
-    if (decoder == Decoder::Password) {
-        // Key digits 0-2 count as 10-12 and the digit gains 10 only when smaller, so raw
-        // digits of -1 and -2 get through and read as 111 and 110.
-        const int k = key < 3 ? key + 10 : key;
-        raw = digit < k ? digit + 10 - k : digit - k;
-        allowed = raw <= 7;
-    } else {
-        raw = (digit - key + 10) % 10;
-        allowed = !isScreenedOut(position, digit);
-        if (raw > 7)
-            raw = 0; // carries no bits, and is no refusal
-    }
-    // Both decoders read a text only under the scheme its tenth digit names.
-    if (position == PasswordLength - 1)
-        allowed = allowed && tenthDigitNames(scheme, digit);
-
-    Reading reading{allowed, {}};
-    if (!allowed)
-        return reading;
-    for (int column = 0; column < 3; ++column) {
-        const FieldBit bit = placedBit(scheme, position, column);
-        if ((raw & bitValue(column)) && fieldOf(bit) != Field::None)
-            reading.fields += Sums::of(fieldOf(bit), weightOf(bit));
-    }
-    return reading;
+    const plain::DigitReading r = plain::readDigit(decoder, scheme, position, digit);
+    // Both decoders read a text only under the scheme its tenth digit names, and no tenth
+    // digit names two (plainreading.h), so no text is built under two schemes and counted twice.
+    const bool allowed = !r.refused && (position != PasswordLength - 1 || tenthDigitNames(scheme, digit));
+    return {allowed, allowed ? r.sums : Sums{}};
 }
-
-constexpr bool tenthDigitsNameOneSchemeAtMost()
-{
-    for (int digit = 0; digit <= 9; ++digit) {
-        int named = 0;
-        for (int s = 0; s < SchemeCount; ++s)
-            named += tenthDigitNames(s, digit) ? 1 : 0;
-        if (named > 1)
-            return false;
-    }
-    return true;
-}
-// Otherwise a text could be built under two schemes and counted twice.
-static_assert(tenthDigitsNameOneSchemeAtMost());
 
 using Readings = std::array<std::array<Reading, 10>, PasswordLength>; // [position][digit]
 
