@@ -15,11 +15,14 @@ runs=${3:-5}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Records in every circuit spelling, fixed seed, so that runs compare.
-awk -v n="$lines" 'BEGIN {
-    srand(7); split("Minor Major World minor MAJOR 2", circuit, " ")
+# Records with every circuit in several spellings (the names as the usage line lists them, in
+# lower and in upper case, and by number), fixed seed, so that runs compare.
+names=$("$cli" --help | sed -n 's/^CIRCUIT \([^;]*\);.*/\1/p' | tr '|' '\n' | grep -v '^[0-9]' | tr '\n' ' ')
+spellings="$names $(tr '[:upper:]' '[:lower:]' <<<"$names") $(tr '[:lower:]' '[:upper:]' <<<"$names") 0 1 2"
+awk -v n="$lines" -v spellings="$spellings" 'BEGIN {
+    srand(7); count = split(spellings, circuit, " ")
     for (i = 0; i < n; i++)
-        printf "%s %d %d %d\n", circuit[int(rand() * 6) + 1], int(rand() * 100), int(rand() * 3), int(rand() * 100)
+        printf "%s %d %d %d\n", circuit[int(rand() * count) + 1], int(rand() * 100), int(rand() * 3), int(rand() * 100)
 }' > "$work/records"
 "$cli" encode --batch < "$work/records" | cut -f1 > "$work/passwords"
 
