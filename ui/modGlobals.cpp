@@ -9,9 +9,19 @@
 #include <QUrl>
 #endif
 
+#include <utility>
+
 namespace modGlobals {
 
-bool OpenWebLink(const QString &target, int showMode)
+namespace {
+
+LinkOpener &replacedOpener()
+{
+    static LinkOpener opener;
+    return opener;
+}
+
+bool openWithShell(const QString &target, int showMode)
 {
 #ifdef Q_OS_WIN
     // The active window owns whatever the shell shows while it handles the request, so a
@@ -24,6 +34,20 @@ bool OpenWebLink(const QString &target, int showMode)
     Q_UNUSED(showMode)
     return QDesktopServices::openUrl(QUrl(target));
 #endif
+}
+
+} // namespace
+
+bool OpenWebLink(const QString &target, int showMode)
+{
+    if (const LinkOpener &opener = replacedOpener())
+        return opener(target, showMode);
+    return openWithShell(target, showMode);
+}
+
+void SetLinkOpener(LinkOpener opener)
+{
+    replacedOpener() = std::move(opener);
 }
 
 } // namespace modGlobals

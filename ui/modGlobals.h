@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
 namespace modGlobals {
 
 inline constexpr QStringView ApplicationId = appidentity::ApplicationId;
@@ -26,5 +28,10 @@ struct Maker {
 // showMode is the shell's window-show command (1, a normal window) and matters on Windows
 // only. Returns false, silently, when nothing could open the link.
 bool OpenWebLink(const QString &target, int showMode);
+
+// Whatever OpenWebLink hands links to. Tests put a stand-in here, so that no browser or mail
+// program opens on any system; an empty opener gives the links back to the desktop shell.
+using LinkOpener = std::function<bool(const QString &target, int showMode)>;
+void SetLinkOpener(LinkOpener opener);
 
 } // namespace modGlobals

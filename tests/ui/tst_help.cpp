@@ -11,7 +11,7 @@
 #include <QStyle>
 #include <QUrl>
 
-// Stands in for the desktop's mail program and browser.
+// Stands in for the desktop's mail program and browser, in Qt's own link handling.
 class LinkCatcher : public QObject
 {
     Q_OBJECT
@@ -23,6 +23,26 @@ public slots:
     void open(const QUrl &url) { opened.append(url); }
 };
 
+// Takes the place of the desktop shell for one test: records what the window hands it.
+struct ShellStandIn {
+    struct Request {
+        QString target;
+        int showMode;
+    };
+    QList<Request> requests;
+
+    explicit ShellStandIn(bool succeeds = true)
+    {
+        modGlobals::SetLinkOpener([this, succeeds](const QString &target, int showMode) {
+            requests.append({target, showMode});
+            return succeeds;
+        });
+    }
+    ~ShellStandIn() { modGlobals::SetLinkOpener({}); }
+    ShellStandIn(const ShellStandIn &) = delete;
+    ShellStandIn &operator=(const ShellStandIn &) = delete;
+};
+
 class tst_Help : public QObject
 {
     Q_OBJECT
@@ -32,6 +52,7 @@ private slots:
     void aboutBox();
     void links_data();
     void links();
+    void linksReachTheDesktop();
     void failingLinkShowsNothing();
     void init();
     void cleanup();
@@ -112,14 +133,15 @@ void tst_Help::links()
     QVERIFY(f.ready());
     auto *const item = f.window->findChild<QAction *>(action);
     QVERIFY(item);
-    QDesktopServices::setUrlHandler(scheme, &desktop, "open");
+    ShellStandIn shell;
     const Shown before(f.c);
 
     MessageBoxWatcher boxes(300);
     item->trigger();
 
-    QCOMPARE(desktop.opened.size(), 1);
-    const QUrl &url = desktop.opened.first();
+    QCOMPARE(shell.requests.size(), 1);
+    QCOMPARE(shell.requests.first().showMode, 1); // a normal window
+    const QUrl url(shell.requests.first().target);
     QCOMPARE(url.scheme(), scheme);
     QCOMPARE(url.host(), scheme == u"https" ? u"ashgrove.example"_s : QString());
     QCOMPARE(url.path(), path);
@@ -129,15 +151,39 @@ void tst_Help::links()
     QCOMPARE(Shown(f.c), before);
 }
 
+// Away from Windows, links go through Qt's own desktop services (on Windows the shell takes
+// them, which only a Windows desktop can show).
+void tst_Help::linksReachTheDesktop()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows hands links to ShellExecuteA; the Wine run checks that path");
+#else
+    WindowFixture f;
+    QVERIFY(f.ready());
+    QDesktopServices::setUrlHandler(u"mailto"_s, &desktop, "open");
+    QDesktopServices::setUrlHandler(u"https"_s, &desktop, "open");
+
+    for (const QString &name : {u"mnuEmail"_s, u"mnuAshgrove"_s}) {
+        auto *const item = f.window->findChild<QAction *>(name);
+        QVERIFY(item);
+        item->trigger();
+    }
+    QCOMPARE(desktop.opened, (QList<QUrl>{QUrl(u"mailto:velmar@ashgrove.example?subject=Velmar 0.5"_s),
+                                          QUrl(u"https://ashgrove.example/velmar/"_s)}));
+#endif
+}
+
 void tst_Help::failingLinkShowsNothing()
 {
     WindowFixture f;
     QVERIFY(f.ready());
     const Shown before(f.c);
-
+#ifndef Q_OS_WIN
     // With no handler the offscreen platform opens nothing.
     QVERIFY(!modGlobals::OpenWebLink(u"https://ashgrove.example/velmar/"_s, 1));
     QVERIFY(!modGlobals::OpenWebLink(u"mailto:velmar@ashgrove.example"_s, 1));
+#endif
+    ShellStandIn shell(false);
 
     MessageBoxWatcher boxes(300);
     for (const QString &name : {u"mnuEmail"_s, u"mnuAshgrove"_s}) {
@@ -146,6 +192,7 @@ void tst_Help::failingLinkShowsNothing()
         item->trigger();
     }
     QTest::qWait(400);
+    QCOMPARE(shell.requests.size(), 2);
     QCOMPARE(boxes.count(), 0);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     for (const QWidget *const w : QApplication::topLevelWidgets())
