@@ -1,0 +1,176 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Cross-builds Velmar for 64-bit Windows on Debian: velmar.exe and velmar-cli.exe, static and
+# self-contained, and build-windows/velmar-VERSION-windows-x64.zip. With --test it also runs
+# the test suites under Wine on a virtual display.
+#
+# Qt for Windows is built once from Debian's own qtbase source (the version of the installed
+# qt6-base-dev, whose moc, rcc and uic serve as the host tools) and kept in a cache directory
+# whose name carries everything that shapes it; a later run reuses it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+top=$PWD
+
+run_tests=false
+for arg in "$@"; do
+    case $arg in
+        --test) run_tests=true ;;
+        -h|--help) sed -n '3,10s/^# \{0,1\}//p' "$0"; exit 0 ;;
+        *) echo "build-windows.sh: unknown option: $arg" >&2; exit 2 ;;
+    esac
+done
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+
+# -- Packages ------------------------------------------------------------------------------
+packages=(
+    cmake ninja-build qt6-base-dev dpkg-dev
+    g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+    wine wine64 fonts-wine icoutils xvfb xauth zip
+    googletest
+)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# -- Qt for Windows ------------------------------------------------------------------------
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+toolchain=$top/cmake/mingw-w64-x86_64.cmake
+qt_features=(
+    -release -static -static-runtime -optimize-size -gc-binaries
+    -nomake examples -nomake tests -nomake benchmarks -nomake manual-tests -nomake minimal-static-tests
+    -no-opengl -no-feature-vulkan -no-dbus -no-icu -no-zstd -no-pch
+    -no-feature-sql -no-feature-network -no-feature-concurrent -no-feature-xml
+    -no-feature-printsupport -no-feature-printer -no-feature-pdf
+    -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3
+    -no-feature-androiddeployqt -no-feature-windeployqt -no-feature-macdeployqt -no-feature-qmake
+    -no-libjpeg -no-gif
+    -qt-zlib -qt-libpng -qt-pcre -qt-freetype -qt-harfbuzz -qt-doubleconversion
+)
+# Comments in the toolchain file do not shape the build, so they do not count.
+key=$( { echo "$qt_version"; printf '%s\n' "${qt_features[@]}"; grep -v -e '^ *#' -e '^ *$' "$toolchain";
+         x86_64-w64-mingw32-g++-posix --version | head -n 1; } | sha256sum | cut -c1-12)
+cache_root=${VELMAR_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velmar}
+qt_prefix=$cache_root/qt-${qt_version//[^A-Za-z0-9.]/_}-windows-$key
+
+build_qt() {
+    # deb-src for the machine's own suite, so that the source matches the host Qt.
+    if ! apt-get source --print-uris -qq "qt6-base=$qt_version" >/dev/null 2>&1; then
+        . /etc/os-release
+        $sudo tee /etc/apt/sources.list.d/velmar-deb-src.sources >/dev/null <<SRC
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: $VERSION_CODENAME $VERSION_CODENAME-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: $VERSION_CODENAME-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SRC
+        $sudo apt-get update -qq
+    fi
+
+    local work
+    work=$(mktemp -d "${TMPDIR:-/tmp}/velmar-qt.XXXXXX")
+    trap 'rm -rf "$work"' RETURN
+    (cd "$work" && apt-get source -qq "qt6-base=$qt_version" >/dev/null 2>&1)
+    local src
+    src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+
+    echo "Building Qt $qt_version for Windows into $qt_prefix (once; this takes a while)"
+    local start=$SECONDS
+    mkdir -p "$work/build"
+    (cd "$work/build" &&
+        "$src/configure" -prefix "$qt_prefix.part" "${qt_features[@]}" \
+            -xplatform win32-g++ -qt-host-path /usr -- \
+            -G Ninja \
+            -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+            -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+            -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF >"$work/configure.log" 2>&1) ||
+        { tail -n 60 "$work/configure.log" >&2; return 1; }
+    cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 ||
+        { tail -n 60 "$work/build.log" >&2; return 1; }
+    cmake --install "$work/build" >/dev/null
+
+    # The licences of Qt and of the third-party code it builds in, for the distributable.
+    local licenses=$qt_prefix.part/licenses
+    mkdir -p "$licenses/3rdparty"
+    cp "$src"/LICENSES/{LGPL-3.0-only,GPL-3.0-only,GPL-2.0-only,Qt-GPL-exception-1.0}.txt "$licenses/"
+    local part
+    for part in blake2 double-conversion easing freetype harfbuzz-ng icc md4c pcre2 pixman \
+                rfc6234 tinycbor zlib libpng; do
+        mkdir -p "$licenses/3rdparty/$part"
+        find "$src/src/3rdparty/$part" -maxdepth 1 -type f \
+            \( -iname 'licen[cs]e*' -o -iname 'copying*' -o -iname '*-license*' \) \
+            -exec cp {} "$licenses/3rdparty/$part/" \;
+    done
+    rm -rf "$qt_prefix"
+    mv "$qt_prefix.part" "$qt_prefix"
+    echo "Qt for Windows built in $((SECONDS - start)) s"
+}
+
+if [ ! -f "$qt_prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
+    mkdir -p "$cache_root"
+    build_qt
+fi
+
+# -- Velmar for Windows --------------------------------------------------------------------
+export VELMAR_QT_WINDOWS=$qt_prefix
+build=build-windows/build
+mkdir -p build-windows
+cmake --preset windows >build-windows/configure.log 2>&1 ||
+    { cat build-windows/configure.log >&2; exit 1; }
+
+cmake --build --preset windows
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+name=velmar-$version-windows-x64
+stage=build-windows/$name
+rm -rf "$stage" "$stage.zip"
+mkdir -p "$stage/licenses"
+x86_64-w64-mingw32-strip -o "$stage/velmar.exe" "$build/ui/velmar.exe"
+x86_64-w64-mingw32-strip -o "$stage/velmar-cli.exe" "$build/cli/velmar-cli.exe"
+# Notepad reads either line end, but the rest of Windows expects CR LF in a .txt.
+sed 's/$/\r/' README.md >"$stage/README.txt"
+sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
+sed 's/$/\r/' packaging/windows/third-party.txt >"$stage/licenses/README.txt"
+cp -r "$qt_prefix/licenses" "$stage/licenses/qt"
+(cd build-windows && zip -q -r -X "$name.zip" "$name")
+echo "Built $stage.zip ($(du -k "$stage.zip" | cut -f1) KiB; velmar.exe $(du -k "$stage/velmar.exe" | cut -f1) KiB)"
+
+$run_tests || exit 0
+
+# -- Tests under Wine ----------------------------------------------------------------------
+wine_started=$SECONDS
+# Without a display: the codec, velmar-cli and the window (offscreen) suites through CTest.
+WINEPREFIX=$top/build-windows/wine-headless
+export WINEPREFIX
+ctest --preset windows -j "$(nproc)"
+wineserver --wait
+
+# With a display: the window suites again on Qt's real Windows platform, in Wine's desktop.
+WINEPREFIX=$top/build-windows/wine-display
+export WINEPREFIX
+xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -nolisten tcp' \
+    tools/wine/run-window-tests.sh "$build/tests/ui"
+wineserver --wait
+
+# velmar-cli.exe answers byte for byte what the Linux build answers.
+linux_cli=build/cli/velmar-cli
+if [ ! -x "$linux_cli" ]; then
+    [ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build --target velmar-cli
+fi
+WINEPREFIX=$top/build-windows/wine-headless tools/wine/compare-cli.sh "$linux_cli" "$build/cli/velmar-cli.exe"
+echo "Windows tests under Wine passed in $((SECONDS - wine_started)) s ($(wine --version))"

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+// The Help menu's links handed to the real Windows shell (ShellExecuteA). Built for Windows
+// only and run under Wine, whose shell passes links on to the host's xdg-open and xdg-email;
+// the test run puts recorders of its own in their place, which write what they were given
+// to the file named in VELMAR_LINK_LOG.
+
+#include "windowtest.h"
+
+#include <QAction>
+#include <QDeadlineTimer>
+#include <QFile>
+
+class tst_ShellOpen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void linksReachTheShell_data();
+    void linksReachTheShell();
+
+private:
+    [[nodiscard]] static QString logPath();
+};
+
+QString tst_ShellOpen::logPath()
+{
+    // The recorders are host programs, so the path is the host's; Wine shows it on drive Z:.
+    const QString path = qEnvironmentVariable("VELMAR_LINK_LOG");
+    return path.startsWith(u'/') ? u"Z:"_s + path : path;
+}
+
+void tst_ShellOpen::linksReachTheShell_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("received");
+
+    QTest::newRow("Email Author") << u"mnuEmail"_s
+                                  << u"xdg-email mailto:velmar@ashgrove.example?subject=Velmar%200.5"_s;
+    QTest::newRow("the maker's web page") << u"mnuAshgrove"_s << u"xdg-open https://ashgrove.example/velmar/"_s;
+}
+
+void tst_ShellOpen::linksReachTheShell()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, received);
+    const QString log = logPath();
+    QVERIFY2(!log.isEmpty(), "VELMAR_LINK_LOG names the recorders' file");
+    QFile::remove(log);
+
+    WindowFixture f;
+    QVERIFY(f.ready());
+    auto *const item = f.window->findChild<QAction *>(action);
+    QVERIFY(item);
+    const Shown before(f.c);
+    MessageBoxWatcher boxes(300);
+    item->trigger();
+
+    // The shell starts the host program on its own time.
+    QString seen;
+    const QDeadlineTimer deadline(30'000);
+    while (seen.isEmpty() && !deadline.hasExpired()) {
+        QTest::qWait(100);
+        QFile file(log);
+        if (file.open(QIODevice::ReadOnly))
+            seen = QString::fromUtf8(file.readAll()).trimmed();
+    }
+    QCOMPARE(seen, received);
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(Shown(f.c), before);
+}
+
+QTEST_MAIN(tst_ShellOpen)
+#include "tst_shellopen.moc"

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Runs the window's Qt Test suites under Wine on Qt's real Windows platform, in a Wine desktop
+# on the display in DISPLAY (a virtual one in the tests). Every suite must pass.
+#
+#   tools/wine/run-window-tests.sh DIRECTORY-WITH-tst_*.exe
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+dir=$1
+: "${DISPLAY:?the window suites need a display}"
+
+failed=0
+for suite in "$dir"/tst_*.exe; do
+    name=$(basename "$suite" .exe)
+    log=$(mktemp)
+    # A Wine desktop gives the windows a title bar and a frame, as on Windows.
+    if "$here/run.sh" explorer /desktop="velmar-tests,1280x1024" "$suite" -platform windows \
+            -o "$log,txt" >/dev/null 2>&1 && grep -q '^Totals: .*, 0 failed' "$log"; then
+        echo "$name (windows platform, under Wine): $(grep '^Totals:' "$log")"
+    else
+        echo "$name (windows platform, under Wine) FAILED:" >&2
+        cat "$log" >&2
+        failed=1
+    fi
+    rm -f "$log"
+done
+exit "$failed"
