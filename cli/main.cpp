@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // velmar-cli: reads the arguments and standard input, hands them to the command-line library
 // and writes what it answers. Everything else lives in commandline.h and batch.h; the
-// platform's I/O calls live in standardstreams.h.
+// platform's I/O calls live in standardstreams.h, its form of the arguments in
+// programarguments.h.
 
 #include "cli/batch.h"
 #include "cli/commandline.h"
+#include "cli/programarguments.h"
 #include "cli/standardstreams.h"
 
 #include <string>
@@ -70,7 +72,8 @@ int runBatch(BatchMode mode)
 int main(int argc, char **argv)
 {
     prepareStandardStreams();
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const std::vector<std::string> arguments = programArguments(argc, argv);
+    const std::vector<std::string_view> args(arguments.begin(), arguments.end());
     const std::variant<Command, UsageError> parsed = parseCommandLine(args);
 
     std::string out;
