@@ -173,4 +173,4 @@ if [ ! -x "$linux_cli" ]; then
     cmake --build build --target velmar-cli
 fi
 WINEPREFIX=$top/build-windows/wine-headless tools/wine/compare-cli.sh "$linux_cli" "$build/cli/velmar-cli.exe"
-echo "Windows tests under Wine passed in $((SECONDS - wine_started)) s ($(wine --version))"
+echo "Windows tests under Wine passed in $((SECONDS - wine_started)) s ($(wine --version 2>/dev/null))"

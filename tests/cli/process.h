@@ -16,6 +16,10 @@ struct ProcessResult {
 };
 
 // Input is written while output is read, so neither side can block the other.
+// Whether the system's command line carries these arguments unchanged. A Windows command line
+// is UTF-16 text, with no room for bytes that are not UTF-8.
+[[nodiscard]] bool commandLineCarries(const std::vector<std::string> &args);
+
 [[nodiscard]] ProcessResult runCli(const std::vector<std::string> &args, std::string_view input = {});
 
 } // namespace velmar::test

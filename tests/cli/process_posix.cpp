@@ -41,6 +41,11 @@ void closeFd(int &fd)
 
 } // namespace
 
+bool commandLineCarries(const std::vector<std::string> &)
+{
+    return true;
+}
+
 ProcessResult runCli(const std::vector<std::string> &args, std::string_view input)
 {
     // A child that exits before reading all its input must not take the test with it.

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+using velmar::test::commandLineCarries;
 using velmar::test::ProcessResult;
 using velmar::test::runCli;
 
@@ -44,6 +45,8 @@ class CliRun : public testing::TestWithParam<CliCase> {};
 TEST_P(CliRun, PrintsAndExits)
 {
     const CliCase &c = GetParam();
+    if (!commandLineCarries(c.args))
+        GTEST_SKIP() << "this system's command line cannot carry bytes that are not UTF-8";
     const ProcessResult result = runCli(c.args);
     EXPECT_EQ(result.out, c.out);
     EXPECT_EQ(result.err, c.err);
@@ -168,6 +171,8 @@ class CliUsage : public testing::TestWithParam<UsageCase> {};
 
 TEST_P(CliUsage, PrintsTheReasonAndTheUsageAndExitsTwo)
 {
+    if (!commandLineCarries(GetParam().args))
+        GTEST_SKIP() << "this system's command line cannot carry bytes that are not UTF-8";
     const ProcessResult result = runCli(GetParam().args);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "velmar-cli: " + GetParam().reason + "\n" + Usage);

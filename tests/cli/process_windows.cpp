@@ -91,6 +91,14 @@ void drain(HANDLE from, std::string &into)
 
 } // namespace
 
+bool commandLineCarries(const std::vector<std::string> &args)
+{
+    return std::all_of(args.begin(), args.end(), [](const std::string &arg) {
+        return arg.empty() || MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, arg.data(),
+                                                  static_cast<int>(arg.size()), nullptr, 0) > 0;
+    });
+}
+
 ProcessResult runCli(const std::vector<std::string> &args, std::string_view input)
 {
     Handle inRead, inWrite, outRead, outWrite, errRead, errWrite;

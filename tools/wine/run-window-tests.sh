@@ -9,6 +9,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 dir=$1
 : "${DISPLAY:?the window suites need a display}"
 
+# The link suite's stand-ins for xdg-open and xdg-email, beside the suites.
+if [ -d "$dir/link-recorders" ]; then
+    export PATH="$dir/link-recorders:$PATH"
+    VELMAR_LINK_LOG=$(mktemp)
+    export VELMAR_LINK_LOG
+fi
+
 failed=0
 for suite in "$dir"/tst_*.exe; do
     name=$(basename "$suite" .exe)

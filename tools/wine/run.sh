@@ -20,6 +20,8 @@ export WINEPREFIX
 export WINEDEBUG=${WINEDEBUG:--all}
 "$here/prepare-prefix.sh"
 
+# Qt Test prints to the debugger rather than to standard output when it sees no console.
+export QT_FORCE_STDERR_LOGGING=${QT_FORCE_STDERR_LOGGING:-1}
 # Wine hides QT_* variables from Windows programs and hands WINEQT_* on as QT_*.
 for name in $(compgen -e); do
     case $name in
@@ -27,7 +29,5 @@ for name in $(compgen -e); do
     esac
 done
 
-# Qt Test prints to the debugger rather than to standard output when it sees no console.
-export QT_FORCE_STDERR_LOGGING=${QT_FORCE_STDERR_LOGGING:-1}
 
 exec timeout --kill-after=10s "${VELMAR_WINE_TIMEOUT:-600}" wine "$@"
