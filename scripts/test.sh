@@ -13,12 +13,20 @@ configure=(-S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=
 if [ "${CI:-}" = true ]; then
     configure+=(-DVELMAR_WARNINGS_AS_ERRORS=ON)
 fi
-# A tree that run.sh configured has the tests and benchmarks off; configure it again then.
-if [ ! -f "$build/CMakeCache.txt" ] || [ "${CI:-}" = true ] \
-    || ! grep -qx 'BUILD_TESTING:BOOL=ON' "$build/CMakeCache.txt" \
-    || ! grep -qx 'VELMAR_BUILD_BENCHMARKS:BOOL=ON' "$build/CMakeCache.txt"; then
-    cmake "${configure[@]}"
-fi
+# Configure again when the tree lacks one of the settings above (a tree that run.sh made has
+# the tests off, an older one may lack a newer option); otherwise reuse it as it is.
+configured() {
+    [ -f "$build/CMakeCache.txt" ] && [ "${CI:-}" != true ] || return 1
+    local setting name
+    for setting in "${configure[@]}"; do
+        case $setting in
+            -D*=*)
+                name=${setting#-D}
+                grep -qx "${name%%=*}:[A-Z]*=${setting#*=}" "$build/CMakeCache.txt" || return 1 ;;
+        esac
+    done
+}
+configured || cmake "${configure[@]}"
 cmake --build "$build"
 
 export QT_QPA_PLATFORM=offscreen
