@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Cross-builds Velmar for 64-bit Windows on Debian: velmar.exe and velmar-cli.exe, static and
-# self-contained, and build-windows/velmar-VERSION-windows-x64.zip. With --test it also runs
-# the test suites under Wine on a virtual display.
+# self-contained, build-windows/velmar-VERSION-windows-x64.zip and, beside it, an installer
+# (-setup.exe) made with NSIS. With --test it also runs the test suites under Wine on a
+# virtual display and tries the installer there.
 #
 # Qt for Windows is built once from Debian's own qtbase source (the version of the installed
 # qt6-base-dev, whose moc, rcc and uic serve as the host tools) and kept in a cache directory
@@ -28,7 +29,7 @@ export DEBIAN_FRONTEND=noninteractive
 packages=(
     cmake ninja-build qt6-base-dev dpkg-dev
     g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
-    wine wine64 fonts-wine icoutils xvfb xauth zip
+    wine wine64 fonts-wine icoutils xvfb xauth zip nsis
     googletest
 )
 missing=()
@@ -137,7 +138,8 @@ cmake --build --preset windows
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 name=velmar-$version-windows-x64
 stage=build-windows/$name
-rm -rf "$stage" "$stage.zip"
+installer=build-windows/$name-setup.exe
+rm -rf "$stage" "$stage.zip" "$installer"
 mkdir -p "$stage/licenses"
 x86_64-w64-mingw32-strip -o "$stage/velmar.exe" "$build/ui/velmar.exe"
 x86_64-w64-mingw32-strip -o "$stage/velmar-cli.exe" "$build/cli/velmar-cli.exe"
@@ -148,6 +150,41 @@ sed 's/$/\r/' packaging/windows/third-party.txt >"$stage/licenses/README.txt"
 cp -r "$qt_prefix/licenses" "$stage/licenses/qt"
 (cd build-windows && zip -q -r -X "$name.zip" "$name")
 echo "Built $stage.zip ($(du -k "$stage.zip" | cut -f1) KiB; velmar.exe $(du -k "$stage/velmar.exe" | cut -f1) KiB)"
+
+# -- Installer -----------------------------------------------------------------------------
+# packaging/windows/velmar.nsi installs the staged files; the lists of them, to install and
+# to remove one by one, are written here so that the uninstaller takes away only those.
+files_nsh=build-windows/installer-files.nsh
+{
+    echo '; The staged files, written by scripts/build-windows.sh.'
+    echo '!macro VELMAR_INSTALL_FILES'
+    (cd "$stage" && find . -type d | LC_ALL=C sort) | while read -r dir; do
+        dir=${dir#.}
+        echo "    SetOutPath \"\$INSTDIR${dir//\//\\}\""
+        (cd "$stage/.$dir" && find . -maxdepth 1 -type f | LC_ALL=C sort) | while read -r file; do
+            echo "    File \"\${STAGE}$dir/${file#./}\""
+        done
+    done
+    echo '!macroend'
+    echo '!macro VELMAR_REMOVE_FILES'
+    (cd "$stage" && find . -type f | LC_ALL=C sort) | while read -r file; do
+        file=${file#.}
+        echo "    Delete \"\$INSTDIR${file//\//\\}\""
+    done
+    (cd "$stage" && find . -mindepth 1 -type d | LC_ALL=C sort -r) | while read -r dir; do
+        dir=${dir#.}
+        echo "    RMDir \"\$INSTDIR${dir//\//\\}\""
+    done
+    echo '!macroend'
+} >"$files_nsh"
+app_id=example.ashgrove.Velmar
+makensis -V2 -NOCD \
+    -DVERSION="$version" -DAPP_ID=$app_id \
+    -DSTAGE="$top/$stage" -DFILES="$top/$files_nsh" \
+    -DSIZE_KB="$(du -s -k --apparent-size "$stage" | cut -f1)" \
+    -DICON="$top/data/icons/$app_id.ico" -DOUTFILE="$top/$installer" \
+    packaging/windows/velmar.nsi
+echo "Built $installer ($(du -k "$installer" | cut -f1) KiB)"
 
 $run_tests || exit 0
 
@@ -173,4 +210,7 @@ if [ ! -x "$linux_cli" ]; then
     cmake --build build --target velmar-cli
 fi
 WINEPREFIX=$top/build-windows/wine-headless tools/wine/compare-cli.sh "$linux_cli" "$build/cli/velmar-cli.exe"
+
+# The installer, silently, in a fresh prefix of its own: install, run, uninstall.
+tools/wine/check-installer.sh "$installer" "$stage" "$app_id" "$version"
 echo "Windows tests under Wine passed in $((SECONDS - wine_started)) s ($(wine --version 2>/dev/null))"

@@ -1,0 +1,101 @@
+# SPDX-License-Identifier: MIT
+# Velmar's installer for Windows, built by scripts/build-windows.sh with Debian's makensis.
+# It installs for the current user alone, into %LOCALAPPDATA%\Programs\Velmar, and so needs
+# no administrator rights: a Start-menu shortcut, an entry in the user's list of installed
+# programs, and an uninstaller that takes away what this installer put there and no more.
+#
+# The build passes in, with -D:
+#   VERSION    the version (0.5.0)
+#   APP_ID     the application id, which also names the uninstall entry
+#   STAGE      the folder of staged files (the zip's contents)
+#   FILES      an include that lists them: VELMAR_INSTALL_FILES and VELMAR_REMOVE_FILES
+#   SIZE_KB    their size, for the list of installed programs
+#   ICON       the program's .ico
+#   OUTFILE    the installer to write
+
+!ifndef VERSION | APP_ID | STAGE | FILES | SIZE_KB | ICON | OUTFILE
+    !error "build this with scripts/build-windows.sh, which passes the version and paths in"
+!endif
+
+# A 64-bit installer for a 64-bit program: it runs wherever velmar.exe does, and under a
+# 64-bit Wine without its 32-bit half.
+Target amd64-unicode
+!define TITLE "Velmar"
+!define PUBLISHER "Ashgrove"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP_ID}"
+!define UNINSTALLER "uninstall.exe"
+
+Name "${TITLE}"
+OutFile "${OUTFILE}"
+RequestExecutionLevel user
+InstallDir "$LOCALAPPDATA\Programs\${TITLE}"
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+SetCompressor /SOLID lzma
+# The files' own times would make every build's installer differ.
+SetDateSave off
+ManifestDPIAware true
+BrandingText "${TITLE} ${VERSION}"
+ShowInstDetails show
+ShowUninstDetails show
+
+VIProductVersion "${VERSION}.0"
+VIAddVersionKey /LANG=1033 "ProductName" "${TITLE}"
+VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=1033 "FileDescription" "${TITLE} Setup"
+VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "LegalCopyright" "MIT License"
+
+!include "MUI2.nsh"
+!include "${FILES}"
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_ABORTWARNING
+
+# The MIT licence asks nothing of someone who only runs the program: the page informs.
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM \
+    "Velmar is free software under this licence. The licences of Qt, which velmar.exe has built in, are in the licenses folder."
+!define MUI_FINISHPAGE_RUN "$INSTDIR\velmar.exe"
+!define MUI_FINISHPAGE_RUN_TEXT "Start ${TITLE}"
+
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${STAGE}/LICENSE.txt"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+
+!insertmacro MUI_LANGUAGE "English"
+
+Section "Velmar"
+    SetShellVarContext current
+    !insertmacro VELMAR_INSTALL_FILES
+    SetOutPath "$INSTDIR"
+    WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+    CreateShortcut "$SMPROGRAMS\${TITLE}.lnk" "$INSTDIR\velmar.exe" "" "$INSTDIR\velmar.exe" 0
+
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${TITLE}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\velmar.exe,0"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
+SectionEnd
+
+Section "Uninstall"
+    SetShellVarContext current
+    Delete "$SMPROGRAMS\${TITLE}.lnk"
+    # File by file: a folder the user chose may hold files of their own.
+    !insertmacro VELMAR_REMOVE_FILES
+    Delete "$INSTDIR\${UNINSTALLER}"
+    RMDir "$INSTDIR"
+    DeleteRegKey HKCU "${UNINSTALL_KEY}"
+SectionEnd
