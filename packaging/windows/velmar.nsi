@@ -53,6 +53,9 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "MIT License"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 
+# The stock text speaks of system files and reboots, neither of which applies here.
+!define MUI_WELCOMEPAGE_TEXT \
+    "Setup will install ${TITLE} ${VERSION} for you alone, in a folder of your own: it needs no administrator rights.$\r$\n$\r$\nClick Next to continue."
 # The MIT licence asks nothing of someone who only runs the program: the page informs.
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !define MUI_LICENSEPAGE_TEXT_BOTTOM \
