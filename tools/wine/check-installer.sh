@@ -14,7 +14,9 @@ stage=$(realpath "$2")
 app_id=$3
 version=$4
 
-export WINEPREFIX=${WINEPREFIX:-$(dirname "$setup")/wine-installer}
+# Always a prefix of its own, beside the installer, made afresh and removed after a pass.
+export WINEPREFIX
+WINEPREFIX=$(dirname "$setup")/wine-installer
 export WINEDEBUG=-all VELMAR_WINE_TIMEOUT=120
 unset DISPLAY
 rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"
@@ -32,14 +34,17 @@ uninstall_key="HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$a
 grep -q -a 'level="asInvoker"' "$setup" ||
     fail "the installer's manifest does not ask to run with the user's own rights (asInvoker)"
 
-local_appdata=$(wine_ cmd /c echo %LOCALAPPDATA% | tr -d '\r')
-appdata=$(wine_ cmd /c echo %APPDATA% | tr -d '\r')
-shortcut=$(unix_path "$appdata\\Microsoft\\Windows\\Start Menu\\Programs\\Velmar.lnk")
-[ -n "$local_appdata" ] && [ -n "$shortcut" ] || { echo "check-installer: no Wine prefix" >&2; exit 1; }
+local_appdata=$(wine_ cmd /c echo %LOCALAPPDATA% | tr -d '\r') || true
+appdata=$(wine_ cmd /c echo %APPDATA% | tr -d '\r') || true
+shortcut=$(unix_path "$appdata\\Microsoft\\Windows\\Start Menu\\Programs\\Velmar.lnk") || true
+if [ -z "$local_appdata" ] || [ -z "$shortcut" ]; then
+    echo "check-installer: could not make the Wine prefix $WINEPREFIX" >&2
+    exit 1
+fi
 
 reg_value() {
     wine_ reg query "$uninstall_key" /v "$1" | tr -d '\r' |
-        sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
+        sed -n "s/^ *$1 *REG_[A-Z_]* *//p" || true
 }
 
 check_installed() {
@@ -49,9 +54,11 @@ check_installed() {
     diff -r -q -x uninstall.exe "$stage" "$dir" >&2 ||
         fail "the files in $win_dir differ from the staged ones"
     [ -f "$dir/uninstall.exe" ] || fail "no uninstall.exe in $win_dir"
-    [ -f "$shortcut" ] || fail "no Start-menu shortcut $shortcut"
-    strings -a "$shortcut" | grep -q -F "$win_dir\\velmar.exe" ||
+    if [ ! -f "$shortcut" ]; then
+        fail "no Start-menu shortcut $shortcut"
+    elif ! strings -a "$shortcut" | grep -q -F "$win_dir\\velmar.exe"; then
         fail "the Start-menu shortcut does not point to $win_dir\\velmar.exe"
+    fi
 
     local name expected actual
     while IFS='|' read -r name expected; do
