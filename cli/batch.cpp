@@ -49,7 +49,7 @@ void BatchEngine::feed(std::string_view chunk, std::string &out, std::string &er
         const void *newline = std::memchr(chunk.data(), '\n', chunk.size());
         if (newline == nullptr) {
             keepPartialLine(chunk);
-            return;
+            break;
         }
         const auto length = static_cast<std::size_t>(static_cast<const char *>(newline) - chunk.data());
         const std::string_view line = chunk.substr(0, length);

@@ -4,7 +4,7 @@
 // It does no I/O. The caller feeds standard input in chunks of any size, split anywhere (even
 // inside a line or a UTF-8 sequence), and writes out what each call appended:
 //
-//     BatchEngine engine(BatchMode::Decode);
+//     BatchEngine engine(BatchMode::DecodePassword);
 //     while (read a chunk) { engine.feed(chunk, out, err); write and clear out and err; }
 //     engine.finish(out, err); write out and err; return engine.exitStatus();
 //

@@ -243,6 +243,30 @@ TEST(BatchEngine, LineNumbersRunOnAcrossChunks)
     EXPECT_EQ(engine.lineCount(), 3u);
 }
 
+// A script that feeds lines one at a time waits for each answer before it writes on; the
+// answers to the lines a chunk completes must come out of that chunk's feed, also when the
+// chunk ends inside the next line.
+TEST(BatchEngine, EachFeedAnswersTheLinesItCompletes)
+{
+    for (const BatchMode mode : {BatchMode::DecodePassword, BatchMode::DecodePasswordBits, BatchMode::Encode}) {
+        const bool encode = mode == BatchMode::Encode;
+        const std::string line = encode ? "Minor 0 0 0" : "134 556 4380";
+        const std::string answer = encode ? "134 556 4380\tPassword Not Workable.\n" : "Minor 0 0 0\n";
+        BatchEngine engine(mode);
+        std::string out;
+        std::string err;
+        engine.feed(line + "\n" + line.substr(0, 3), out, err);
+        EXPECT_EQ(out, answer) << static_cast<int>(mode);
+        out.clear();
+        engine.feed(line.substr(3) + "\n", out, err);
+        EXPECT_EQ(out, answer) << static_cast<int>(mode);
+        out.clear();
+        engine.finish(out, err);
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(err, "");
+    }
+}
+
 TEST(BatchEngine, EmptyInputHasNoLines)
 {
     EXPECT_EQ(run(BatchMode::DecodePassword, ""), (Output{"", "", 0, 0}));
