@@ -25,13 +25,6 @@ enum class Command { Button, Enter, Menu };
 const QString WorldSeven = u"181 412 5340"_s; // World 7 1 7, where the decode tests start
 constexpr qsizetype Limit = 32767; // the password box's length limit
 
-QString encoderPassword(int circuit, int wins, int losses, int kos)
-{
-    const velmar::Record r{static_cast<std::int16_t>(circuit), static_cast<std::int16_t>(wins),
-                           static_cast<std::int16_t>(losses), static_cast<std::int16_t>(kos)};
-    return QString::fromStdString(velmar::encodePasswordText(r));
-}
-
 QString encoderStatus(int wins, int kos)
 {
     const std::string_view status = velmar::statusText(wins, kos);

@@ -3,6 +3,7 @@
 // What the window tests share: the window's controls found by their names, a reading of
 // everything the user sees, and a watcher that answers the modal message box an action opens.
 
+#include "codec/encoder.h"
 #include "codec/record.h"
 #include "ui/frmVelmar.h"
 
@@ -112,6 +113,14 @@ inline char *toString(const Shown &s)
 inline void pressKey(Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::sendKeyEvent(QTest::Click, static_cast<QWidget *>(nullptr), key, text, modifiers);
+}
+
+// The password that the encoder gives a record, as the password box shows it.
+inline QString encoderPassword(int circuit, int wins, int losses, int kos)
+{
+    const velmar::Record r{static_cast<std::int16_t>(circuit), static_cast<std::int16_t>(wins),
+                           static_cast<std::int16_t>(losses), static_cast<std::int16_t>(kos)};
+    return QString::fromStdString(velmar::encodePasswordText(r));
 }
 
 struct BoxSeen {
