@@ -39,13 +39,6 @@ QStringList describe(const QMenu *menu)
     return items;
 }
 
-QString encoderPassword(int circuit, int wins, int losses, int kos)
-{
-    const velmar::Record r{static_cast<std::int16_t>(circuit), static_cast<std::int16_t>(wins),
-                           static_cast<std::int16_t>(losses), static_cast<std::int16_t>(kos)};
-    return QString::fromStdString(velmar::encodePasswordText(r));
-}
-
 // Where each control draws its text, and the text it must show in full there.
 struct CaptionRoom {
     QString control;
@@ -311,8 +304,10 @@ void tst_Window::resetShowsTheStartState()
     reset->trigger();
 
     QCOMPARE(Shown(c), start);
-    if (Shown(c) == start && circuit == 0 && wins == 0 && losses == 0 && kos == 0)
-        QCOMPARE(shown.count(), typed.isEmpty() ? 0 : 1); // the encoder ran once, not per selector
+    // From the start record no selection changes, yet typed text gives way to the password,
+    // which the box shows at once, without passing through any other text.
+    if (circuit == 0 && wins == 0 && losses == 0 && kos == 0)
+        QCOMPARE(shown.count(), typed.isEmpty() ? 0 : 1);
 }
 
 void tst_Window::geometryFollowsTheLayoutTable()
