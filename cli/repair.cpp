@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/repair.h"
 
+#include "codec/passwordtext.h"
+
 #include <algorithm>
 
 namespace velmar::cli {
@@ -14,9 +16,7 @@ public:
     // Keeps candidate when the decoder accepts it and no earlier change gave it.
     void offer(std::string_view candidate, std::string change)
     {
-        PasswordDigits password{};
-        for (std::size_t i = 0; i < password.size(); ++i)
-            password[i] = static_cast<std::int8_t>(candidate[i] - '0');
+        const PasswordDigits password = readPasswordDigits(candidate);
         const bool known = std::ranges::any_of(found_, [&](const Repair &r) { return r.password == password; });
         if (known)
             return;
