@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "process.h"
+#include "tests/cli/process.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -4,7 +4,7 @@
 // the test run puts recorders of its own in their place, which write what they were given
 // to the file named in VELMAR_LINK_LOG.
 
-#include "windowtest.h"
+#include "tests/ui/windowtest.h"
 
 #include <QAction>
 #include <QDeadlineTimer>
