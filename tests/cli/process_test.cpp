@@ -124,9 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"NothingOneChangeAway", {"repair", "000 000 0000"}, "", 1, "No valid password is one change away.\n"}),
     caseName);
 
-TEST(CliRepair, TrialListsWhatTheMenuDecoderAccepts)
+TEST(CliRepair, TrialListsWhatDecodePasswordBitsAccepts)
 {
-    // The trial decoder also accepts digits that give a raw 8 or 9, so it finds more.
+    // decodePasswordBits also accepts digits that give a raw 8 or 9; here it finds more.
     const ProcessResult plain = runCli({"repair", "134 556 4381"});
     const ProcessResult trial = runCli({"repair", "--trial", "134 556 4381"});
     EXPECT_EQ(trial.exitCode, 0);
