@@ -18,18 +18,6 @@ namespace velmar {
 using FieldWord = std::uint32_t;
 static_assert(FieldBitEnd <= 32, "every field bit fits in a FieldWord");
 
-[[nodiscard]] constexpr FieldWord fieldWordBit(FieldBit bit, bool set)
-{
-    return static_cast<FieldWord>(set) << static_cast<int>(bit);
-}
-
-// The bits of one field, its bit 0 lowest.
-[[nodiscard]] constexpr int fieldBits(FieldWord word, Field field)
-{
-    const FieldLayout &f = layoutOf(field);
-    return static_cast<int>((word >> f.lowest) & ((FieldWord{1} << f.width) - 1));
-}
-
 // A field's bits in their place in the word.
 [[nodiscard]] constexpr FieldWord placeField(Field field, int bits)
 {
@@ -50,15 +38,6 @@ struct FieldSums {
     [[nodiscard]] static constexpr FieldSums of(Field field, int value)
     {
         return {static_cast<std::uint64_t>(value) << shiftOf(field)};
-    }
-
-    // The field values that a field word's set bits weigh.
-    [[nodiscard]] static constexpr FieldSums fromWord(FieldWord word)
-    {
-        FieldSums sums;
-        for (const FieldLayout &f : Fields)
-            sums += of(f.field, weighed(f.field, fieldBits(word, f.field)));
-        return sums;
     }
 
     [[nodiscard]] constexpr int operator[](Field field) const
