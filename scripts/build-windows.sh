@@ -141,6 +141,10 @@ stage=build-windows/$name
 installer=build-windows/$name-setup.exe
 rm -rf "$stage" "$stage.zip" "$installer"
 mkdir -p "$stage/licenses"
+# The same sources give the same bytes: strip and the time stamps in the zip take the last
+# commit's time rather than the build's.
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || echo 315532800)}
+export SOURCE_DATE_EPOCH
 x86_64-w64-mingw32-strip -o "$stage/velmar.exe" "$build/ui/velmar.exe"
 x86_64-w64-mingw32-strip -o "$stage/velmar-cli.exe" "$build/cli/velmar-cli.exe"
 # Notepad reads either line end, but the rest of Windows expects CR LF in a .txt.
@@ -148,7 +152,8 @@ sed 's/$/\r/' README.md >"$stage/README.txt"
 sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
 sed 's/$/\r/' packaging/windows/third-party.txt >"$stage/licenses/README.txt"
 cp -r "$qt_prefix/licenses" "$stage/licenses/qt"
-(cd build-windows && zip -q -r -X "$name.zip" "$name")
+find "$stage" -exec touch --no-dereference --date="@$SOURCE_DATE_EPOCH" {} +
+(cd build-windows && find "$name" -print | LC_ALL=C sort | zip -q -X -D "$name.zip" -@)
 echo "Built $stage.zip ($(du -k "$stage.zip" | cut -f1) KiB; velmar.exe $(du -k "$stage/velmar.exe" | cut -f1) KiB)"
 
 # -- Installer -----------------------------------------------------------------------------
@@ -177,7 +182,7 @@ files_nsh=build-windows/installer-files.nsh
     done
     echo '!macroend'
 } >"$files_nsh"
-app_id=example.ashgrove.Velmar
+app_id=$(sed -n 's/^set(VELMAR_APP_ID "\(.*\)")$/\1/p' CMakeLists.txt)
 makensis -V2 -NOCD \
     -DVERSION="$version" -DAPP_ID=$app_id \
     -DSTAGE="$top/$stage" -DFILES="$top/$files_nsh" \
