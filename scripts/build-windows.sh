@@ -194,19 +194,34 @@ echo "Built $installer ($(du -k "$installer" | cut -f1) KiB)"
 $run_tests || exit 0
 
 # -- Tests under Wine ----------------------------------------------------------------------
-wine_started=$SECONDS
-# Without a display: the codec, velmar-cli and the window (offscreen) suites through CTest.
-WINEPREFIX=$top/build-windows/wine-headless
-export WINEPREFIX
-ctest --preset windows -j "$(nproc)"
-wineserver --wait
+# Runs a command without a display, with one Wine server kept up for all of it: many short
+# programs in a row would now and then meet a server that is just shutting down ("recvmsg:
+# Connection reset by peer"). Wine's background services start with the first program and
+# keep its output open for as long as the server lives, so they are started here on
+# /dev/null, not by a test whose output CTest waits to end.
+in_wine_prefix() {
+    local prefix=$1 status=0
+    shift
+    WINEPREFIX=$prefix tools/wine/prepare-prefix.sh
+    WINEPREFIX=$prefix wineserver --persistent
+    WINEPREFIX=$prefix DISPLAY= WINEDEBUG=-all timeout 300 wine wineboot </dev/null >/dev/null 2>&1
+    WINEPREFIX=$prefix DISPLAY= "$@" || status=$?
+    WINEPREFIX=$prefix wineserver --kill
+    WINEPREFIX=$prefix wineserver --wait
+    return "$status"
+}
 
-# With a display: the window suites again on Qt's real Windows platform, in Wine's desktop.
-WINEPREFIX=$top/build-windows/wine-display
-export WINEPREFIX
-xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -nolisten tcp' \
+wine_started=$SECONDS
+headless=$top/build-windows/wine-headless
+# Without a display: the codec, velmar-cli and the window (offscreen) suites through CTest.
+in_wine_prefix "$headless" ctest --preset windows -j "$(nproc)"
+
+# With a display: the window suites again on Qt's real Windows platform, in Wine's desktop,
+# one after another (and so with no pause in which the server could shut down).
+WINEPREFIX=$top/build-windows/wine-display \
+    xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -nolisten tcp' \
     tools/wine/run-window-tests.sh "$build/tests/ui"
-wineserver --wait
+WINEPREFIX=$top/build-windows/wine-display wineserver --wait
 
 # velmar-cli.exe answers byte for byte what the Linux build answers.
 linux_cli=build/cli/velmar-cli
@@ -214,7 +229,7 @@ if [ ! -x "$linux_cli" ]; then
     [ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build build --target velmar-cli
 fi
-WINEPREFIX=$top/build-windows/wine-headless tools/wine/compare-cli.sh "$linux_cli" "$build/cli/velmar-cli.exe"
+in_wine_prefix "$headless" tools/wine/compare-cli.sh "$linux_cli" "$build/cli/velmar-cli.exe"
 
 # The installer, silently, in a fresh prefix of its own: install, run, uninstall.
 tools/wine/check-installer.sh "$installer" "$stage" "$app_id" "$version"
