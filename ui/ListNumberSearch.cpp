@@ -11,14 +11,26 @@ ListNumberSearch::ListNumberSearch(QComboBox *list)
     : QObject(list)
     , list(list)
 {
+    // The pop-up is watched once the list has made it: asking for it here would build all
+    // three pop-ups while the window starts.
     list->installEventFilter(this);
-    list->view()->installEventFilter(this);
 }
 
 bool ListNumberSearch::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == list || watched == list->view()))
-        return search(static_cast<const QKeyEvent *>(event));
+    switch (event->type()) {
+    case QEvent::ChildPolished:
+        // The list's pop-up, about to be shown for the first time.
+        if (watched == list)
+            list->view()->installEventFilter(this);
+        break;
+    case QEvent::KeyPress:
+        if (watched == list || watched == list->view())
+            return search(static_cast<const QKeyEvent *>(event));
+        break;
+    default:
+        break;
+    }
     return QObject::eventFilter(watched, event);
 }
 
