@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "codec/encoder.h"
 
-#include "codec/formattables.h"
-#include "codec/plainreading.h"
+#include "codec/internal/formattables.h"
+#include "codec/internal/plainreading.h"
 
 #include <bit>
 #include <cstring>

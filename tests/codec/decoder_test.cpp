@@ -3,6 +3,7 @@
 
 #include "codec/decoder.h"
 #include "codec/encoder.h"
+#include "codec/internal/digitscreen.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "codec/decoder.h"
 #include "codec/encoder.h"
 #include "codec/passwordtext.h"
-#include "codec/plainreading.h"
+#include "codec/internal/plainreading.h"
 
 #include <gtest/gtest.h>
 

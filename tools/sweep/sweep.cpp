@@ -3,8 +3,8 @@
 
 #include "codec/decoder.h"
 #include "codec/encoder.h"
-#include "codec/fieldvalues.h"
-#include "codec/plainreading.h"
+#include "codec/internal/fieldvalues.h"
+#include "codec/internal/plainreading.h"
 
 #include <algorithm>
 #include <atomic>

@@ -4,8 +4,10 @@
 // the reference that the encoder's and the decoders' compile-time tables are built from and
 // tested against, and what they fall back on for values the tables do not cover.
 
-#include "codec/decoder.h"
-#include "codec/fieldvalues.h"
+#include "codec/decoderkind.h"
+#include "codec/internal/access.h"
+#include "codec/internal/digitscreen.h"
+#include "codec/internal/fieldvalues.h"
 #include "codec/passwordformat.h"
 #include "codec/record.h"
 

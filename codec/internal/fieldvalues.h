@@ -4,6 +4,7 @@
 // field table in passwordformat.h: the field word, one bit for each field bit, and the field
 // sums, each field's weighed value in a byte of its own.
 
+#include "codec/internal/access.h"
 #include "codec/passwordformat.h"
 #include "codec/record.h"
 

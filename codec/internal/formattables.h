@@ -6,10 +6,11 @@
 // instead of a run of shifts and modulo-10 steps. The tests compare the operations with the
 // straightforward reading on every record and on millions of texts.
 
-#include "codec/decoder.h"
-#include "codec/fieldvalues.h"
+#include "codec/decoderkind.h"
+#include "codec/internal/access.h"
+#include "codec/internal/fieldvalues.h"
+#include "codec/internal/plainreading.h"
 #include "codec/passwordformat.h"
-#include "codec/plainreading.h"
 
 #include <array>
 #include <cstddef>
