@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/printable.h"
 
+#include "codec/utf8.h"
+
 #include <array>
 #include <cstdint>
 
@@ -9,41 +11,6 @@ namespace velmar::cli {
 namespace {
 
 constexpr std::string_view Hex = "0123456789abcdef";
-
-struct Decoded {
-    char32_t codePoint;
-    std::size_t length; // 0: the first byte starts no well-formed sequence
-};
-
-// The well-formed UTF-8 sequence at the front of text (Unicode's table 3-7: no overlong forms,
-// no surrogates, nothing past U+10FFFF).
-Decoded decodeUtf8(std::string_view text)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    const auto inRange = [&](std::size_t i, unsigned lo, unsigned hi) {
-        return i < text.size() && byte(i) >= lo && byte(i) <= hi;
-    };
-    const unsigned lead = byte(0);
-    if (lead < 0x80)
-        return {lead, 1};
-    if (lead >= 0xC2 && lead <= 0xDF && inRange(1, 0x80, 0xBF))
-        return {((lead & 0x1Fu) << 6) | (byte(1) & 0x3Fu), 2};
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        const unsigned lo = lead == 0xE0 ? 0xA0 : 0x80;
-        const unsigned hi = lead == 0xED ? 0x9F : 0xBF;
-        if (inRange(1, lo, hi) && inRange(2, 0x80, 0xBF))
-            return {((lead & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu), 3};
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        const unsigned lo = lead == 0xF0 ? 0x90 : 0x80;
-        const unsigned hi = lead == 0xF4 ? 0x8F : 0xBF;
-        if (inRange(1, lo, hi) && inRange(2, 0x80, 0xBF) && inRange(3, 0x80, 0xBF))
-            return {((lead & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) | ((byte(2) & 0x3Fu) << 6)
-                        | (byte(3) & 0x3Fu),
-                    4};
-    }
-    return {0, 0};
-}
 
 struct Range {
     char32_t first;
@@ -108,7 +75,7 @@ void appendPrintable(std::string_view value, std::string &text)
             text += " bytes)";
             return;
         }
-        const Decoded decoded = decodeUtf8(value);
+        const Utf8Char decoded = readUtf8Char(value);
         if (decoded.length == 0 || (decoded.length == 1 && isHiddenCodePoint(decoded.codePoint))) {
             appendByteEscape(static_cast<std::uint8_t>(value.front()), text);
             value.remove_prefix(1);

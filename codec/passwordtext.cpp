@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "codec/passwordtext.h"
 
+#include "codec/utf8.h"
+
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -9,27 +12,10 @@ namespace velmar {
 
 namespace {
 
-// Length of the well-formed UTF-8 sequence at the front of text, or 1 when there is none.
+// A byte that starts no well-formed sequence is a character of its own.
 std::size_t utf8CharLength(std::string_view text)
 {
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    const auto inRange = [&](std::size_t i, int lo, int hi) {
-        return i < text.size() && byte(i) >= lo && byte(i) <= hi;
-    };
-    const int lead = byte(0);
-    if (lead >= 0xC2 && lead <= 0xDF)
-        return inRange(1, 0x80, 0xBF) ? 2 : 1;
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        const int lo = lead == 0xE0 ? 0xA0 : 0x80;
-        const int hi = lead == 0xED ? 0x9F : 0xBF;
-        return inRange(1, lo, hi) && inRange(2, 0x80, 0xBF) ? 3 : 1;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        const int lo = lead == 0xF0 ? 0x90 : 0x80;
-        const int hi = lead == 0xF4 ? 0x8F : 0xBF;
-        return inRange(1, lo, hi) && inRange(2, 0x80, 0xBF) && inRange(3, 0x80, 0xBF) ? 4 : 1;
-    }
-    return 1;
+    return std::max<std::size_t>(readUtf8Char(text).length, 1);
 }
 
 std::size_t utf16CharLength(std::u16string_view text)
