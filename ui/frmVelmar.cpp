@@ -2,6 +2,7 @@
 #include "ui/frmVelmar.h"
 
 #include "ui/ListNumberSearch.h"
+#include "ui/PasswordKeyFilter.h"
 #include "ui/modGlobals.h"
 
 #include "codec/decoder.h"
@@ -21,9 +22,7 @@
 #include <QFontMetricsF>
 #include <QIcon>
 #include <QImageReader>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -98,18 +97,6 @@ qreal layoutScale(const QFont &font)
 // neither stalls the window nor keeps it busy laying the text out at every caret blink. Only
 // the first ten digits are ever read.
 constexpr int PasswordBoxLimit = 32767;
-
-// Keys that move or edit rather than type: on Windows they reach no character handler at
-// all, while X11 sends Delete with the character 127. Escape types 27 on both. A key with a
-// printable character types it, whatever its code.
-bool editsWithoutTyping(const QKeyEvent *event)
-{
-    const int key = event->key();
-    if (key <= Qt::Key_Escape || key == Qt::Key_unknown)
-        return false;
-    const QString text = event->text();
-    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
-}
 
 QString fromCodec(std::string_view text)
 {
@@ -242,7 +229,7 @@ void frmVelmar::buildPasswordRow()
     txtPW->setObjectName(u"txtPW"_s);
     txtPW->setMaxLength(PasswordBoxLimit);
     txtPW->setAccessibleName(u"Password"_s);
-    txtPW->installEventFilter(this);
+    new PasswordKeyFilter(txtPW, [this](int &keyAscii) { txtPW_KeyPress(keyAscii); });
 
     cmdDecode->setObjectName(u"cmdDecode"_s);
     // Not the default button: Enter elsewhere does not press it. Focused, it answers Enter
@@ -379,7 +366,7 @@ void frmVelmar::cboWins_Click()
     // With no button selected the circuit is one past the last.
     const int checked = optTitleGroup->checkedId();
     const auto circuit = static_cast<std::int16_t>(checked < 0 ? static_cast<int>(optTitle.size()) : checked);
-    txtPW->setText(EncodePassword(circuit, listValue(cboWins), listValue(cboLoss), listValue(cboKO)));
+    txtPW->setText(EncodePassword(circuit));
 }
 
 void frmVelmar::cboLoss_Click()
@@ -394,22 +381,16 @@ void frmVelmar::cboKO_Click()
 
 void frmVelmar::optTitle_Click(int index)
 {
-    txtPW->setText(EncodePassword(static_cast<std::int16_t>(index), listValue(cboWins), listValue(cboLoss), listValue(cboKO)));
+    txtPW->setText(EncodePassword(static_cast<std::int16_t>(index)));
 }
 
-QString frmVelmar::EncodePassword(std::int16_t circuit, std::int16_t wins, std::int16_t losses, std::int16_t kos)
+// The callers pass the circuit: the selected button's index, or one past the last when none
+// is selected. The lists' selected positions are the rest of the record.
+QString frmVelmar::EncodePassword(std::int16_t circuit)
 {
-    // The lists' selected positions are the record; the callers' numbers repeat what the
-    // lists show, and the circuit argument stands only when no button is selected.
-    Q_UNUSED(wins)
-    Q_UNUSED(losses)
-    Q_UNUSED(kos)
-    velmar::Record record{circuit, static_cast<std::int16_t>(cboWins->currentIndex()),
-                          static_cast<std::int16_t>(cboLoss->currentIndex()),
-                          static_cast<std::int16_t>(cboKO->currentIndex())};
-    if (const int checked = optTitleGroup->checkedId(); checked >= 0)
-        record.circuit = static_cast<std::int16_t>(checked);
-
+    const velmar::Record record{circuit, static_cast<std::int16_t>(cboWins->currentIndex()),
+                                static_cast<std::int16_t>(cboLoss->currentIndex()),
+                                static_cast<std::int16_t>(cboKO->currentIndex())};
     const QString password = fromCodec(velmar::encodePasswordText(record));
     lblStatus->setText(fromCodec(IsRecordWorkable() ? velmar::StatusValid : velmar::StatusNotWorkable));
     return password;
@@ -458,79 +439,9 @@ void frmVelmar::showInvalidChecksum()
 
 bool frmVelmar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == txtPW && event->type() == QEvent::KeyPress)
-        return filterPasswordKey(static_cast<QKeyEvent *>(event));
-    if (watched == txtPW && event->type() == QEvent::InputMethod)
-        return filterPasswordInput(static_cast<QInputMethodEvent *>(event));
     if (watched == cmdDecode && event->type() == QEvent::KeyPress)
         return pressDecodeOnEnter(static_cast<QKeyEvent *>(event));
     return QMainWindow::eventFilter(watched, event);
-}
-
-// Input methods, compose sequences and on-screen keyboards type through commit strings
-// rather than key presses; their characters go through the same filter. True when the event
-// was replaced by one that commits only what the filter lets through.
-bool frmVelmar::filterPasswordInput(QInputMethodEvent *event)
-{
-    const QString committed = event->commitString();
-    QString kept;
-    for (const QChar c : committed) {
-        int keyAscii = c.unicode();
-        if (keyAscii == 8 || keyAscii == 13)
-            keyAscii = 0; // only the keys themselves edit or decode
-        else
-            txtPW_KeyPress(keyAscii);
-        if (keyAscii != 0)
-            kept += c;
-    }
-    if (kept == committed)
-        return false;
-    QInputMethodEvent filtered(event->preeditString(), event->attributes());
-    filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
-    QCoreApplication::sendEvent(txtPW, &filtered);
-    return true;
-}
-
-// Hands a key's character to txtPW_KeyPress; true when the key is to be discarded.
-bool frmVelmar::filterPasswordKey(QKeyEvent *event)
-{
-    // Copying the shown password out is what users do with it; neither key changes the text.
-    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::SelectAll))
-        return false;
-
-    // Held with Ctrl or Alt, Enter and Backspace type a line feed (10) and a delete (127), not
-    // the carriage return and backspace that the filter lets act.
-    const bool chord = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-    int keyAscii = 0;
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        keyAscii = chord ? 10 : 13;
-        break;
-    case Qt::Key_Backspace:
-        keyAscii = chord ? 127 : 8;
-        break;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return false; // moves the focus on; types nothing
-    default: {
-        // Ctrl+V types character 22, which is discarded; some platforms deliver it without
-        // its character, and it must not paste then either.
-        if (event->matches(QKeySequence::Paste) && (event->modifiers() & Qt::ControlModifier))
-            return true;
-        if (editsWithoutTyping(event))
-            return false;
-        const QString text = event->text();
-        if (text.isEmpty())
-            return false; // no character to filter
-        // More than one character at once cannot be a single digit.
-        keyAscii = text.size() == 1 ? text.front().unicode() : 0xFFFF;
-        break;
-    }
-    }
-
-    txtPW_KeyPress(keyAscii);
-    return keyAscii == 0;
 }
 
 // A focused command button answers Enter as a click; the button is no default button, so
@@ -546,16 +457,16 @@ bool frmVelmar::pressDecodeOnEnter(const QKeyEvent *event)
 
 void frmVelmar::txtPW_KeyPress(int &keyAscii)
 {
-    if (keyAscii == 8)
+    if (keyAscii == KeyAscii::Backspace)
         return;
-    if (keyAscii == 13) {
+    if (keyAscii == KeyAscii::CarriageReturn) {
         cmdDecode_Click();
         cmdDecode->setFocus();
-        keyAscii = 0;
+        keyAscii = KeyAscii::None;
         return;
     }
     if (keyAscii > u'9' || keyAscii < u'0')
-        keyAscii = 0;
+        keyAscii = KeyAscii::None;
 }
 
 void frmVelmar::cmdDecode_Click()

@@ -16,7 +16,6 @@ class QAction;
 class QButtonGroup;
 class QComboBox;
 class QEvent;
-class QInputMethodEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -59,14 +58,12 @@ private:
     void mnuEmail_Click();
     void mnuAshgrove_Click();
 
-    QString EncodePassword(std::int16_t circuit, std::int16_t wins, std::int16_t losses, std::int16_t kos);
+    QString EncodePassword(std::int16_t circuit);
     [[nodiscard]] bool IsRecordWorkable() const;
     bool DecodePassword();
     void DecodePasswordBits();
 
     void showInvalidChecksum();
-    [[nodiscard]] bool filterPasswordKey(QKeyEvent *event);
-    [[nodiscard]] bool filterPasswordInput(QInputMethodEvent *event);
     [[nodiscard]] bool pressDecodeOnEnter(const QKeyEvent *event);
 
     QWidget *const client;

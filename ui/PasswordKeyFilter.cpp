@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+#include "ui/PasswordKeyFilter.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QString>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Keys that move or edit rather than type: on Windows they reach no character handler at
+// all, while X11 sends Delete with the character 127. Escape types 27 on both. A key with a
+// printable character types it, whatever its code.
+bool editsWithoutTyping(const QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key <= Qt::Key_Escape || key == Qt::Key_unknown)
+        return false;
+    const QString text = event->text();
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
+
+} // namespace
+
+PasswordKeyFilter::PasswordKeyFilter(QLineEdit *box, KeyPress keyPress)
+    : QObject(box)
+    , box(box)
+    , keyPress(std::move(keyPress))
+{
+    box->installEventFilter(this);
+}
+
+bool PasswordKeyFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == box && event->type() == QEvent::KeyPress)
+        return filterKey(static_cast<const QKeyEvent *>(event));
+    if (watched == box && event->type() == QEvent::InputMethod)
+        return filterInput(static_cast<const QInputMethodEvent *>(event));
+    return QObject::eventFilter(watched, event);
+}
+
+bool PasswordKeyFilter::filterKey(const QKeyEvent *event)
+{
+    // Copying the shown password out is what users do with it; neither key changes the text.
+    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::SelectAll))
+        return false;
+
+    // Held with Ctrl or Alt, Enter and Backspace type a line feed and a delete, not the
+    // carriage return and backspace that the handler lets act.
+    const bool chord = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    int keyAscii = KeyAscii::None;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        keyAscii = chord ? KeyAscii::LineFeed : KeyAscii::CarriageReturn;
+        break;
+    case Qt::Key_Backspace:
+        keyAscii = chord ? KeyAscii::Delete : KeyAscii::Backspace;
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false; // moves the focus on; types nothing
+    default: {
+        // Ctrl+V types character 22, which is discarded; some platforms deliver it without
+        // its character, and it must not paste then either.
+        if (event->matches(QKeySequence::Paste) && (event->modifiers() & Qt::ControlModifier))
+            return true;
+        if (editsWithoutTyping(event))
+            return false;
+        const QString text = event->text();
+        if (text.isEmpty())
+            return false; // no character to filter
+        keyAscii = text.size() == 1 ? text.front().unicode() : KeyAscii::Several;
+        break;
+    }
+    }
+
+    keyPress(keyAscii);
+    return keyAscii == KeyAscii::None;
+}
+
+// Input methods, compose sequences and on-screen keyboards type through commit strings
+// rather than key presses; their characters go through the same handler.
+bool PasswordKeyFilter::filterInput(const QInputMethodEvent *event)
+{
+    const QString committed = event->commitString();
+    QString kept;
+    for (const QChar c : committed) {
+        int keyAscii = c.unicode();
+        if (keyAscii == KeyAscii::Backspace || keyAscii == KeyAscii::CarriageReturn)
+            keyAscii = KeyAscii::None; // only the keys themselves edit or decode
+        else
+            keyPress(keyAscii);
+        if (keyAscii != KeyAscii::None)
+            kept += c;
+    }
+    if (kept == committed)
+        return false;
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(kept, event->replacementStart(), event->replacementLength());
+    QCoreApplication::sendEvent(box, &filtered);
+    return true;
+}

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The password box's filter: every character that reaches the box by a key press or through
+// an input method is handed to the window's key handler first, as the code of the character
+// typed, and the box receives only what the handler lets through. The handler may set the
+// code to KeyAscii::None to discard the character, and acts on Enter itself.
+
+#include <QObject>
+
+#include <functional>
+
+class QEvent;
+class QInputMethodEvent;
+class QKeyEvent;
+class QLineEdit;
+
+// Character codes as the key handler receives them.
+namespace KeyAscii {
+inline constexpr int None = 0; // discarded: no character, no beep
+inline constexpr int Backspace = 8;
+inline constexpr int LineFeed = 10;       // Ctrl+Enter
+inline constexpr int CarriageReturn = 13; // Enter
+inline constexpr int Delete = 127;        // Ctrl+Backspace
+// Several characters at once: no single character's code, and no digit's.
+inline constexpr int Several = 0xFFFF;
+} // namespace KeyAscii
+
+class PasswordKeyFilter : public QObject
+{
+    Q_OBJECT
+
+public:
+    using KeyPress = std::function<void(int &keyAscii)>;
+
+    // Watches the box, which owns the filter; keyPress is the window's key handler.
+    PasswordKeyFilter(QLineEdit *box, KeyPress keyPress);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // True when the key is to be discarded.
+    [[nodiscard]] bool filterKey(const QKeyEvent *event);
+    // True when the event was replaced by one that commits only what the handler lets through.
+    [[nodiscard]] bool filterInput(const QInputMethodEvent *event);
+
+    QLineEdit *const box;
+    const KeyPress keyPress;
+};
