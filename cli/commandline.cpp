@@ -2,8 +2,9 @@
 #include "cli/commandline.h"
 
 #include "cli/printable.h"
-#include "cli/repair.h"
 #include "codec/encoder.h"
+#include "codec/messages.h"
+#include "codec/repair.h"
 #include "codec/version.h"
 
 #include <algorithm>

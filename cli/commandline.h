@@ -59,9 +59,6 @@ void appendUsageError(std::string_view reason, std::string &err);
 // a repair that finds nothing).
 [[nodiscard]] int runCommand(const Command &command, std::string &out, std::string &err);
 
-// What repair prints on stderr when no valid password is one change away.
-inline constexpr std::string_view NothingToRepairText = "No valid password is one change away.";
-
 // The batch mode for an Encode or Decode command.
 [[nodiscard]] BatchMode batchModeFor(const Command &command);
 

@@ -15,4 +15,7 @@ inline constexpr std::string_view StatusNotWorkable = "Password Not Workable.";
 inline constexpr std::string_view RefusalText = "Invalid Checksum!";
 inline constexpr std::string_view RefusalTitle = "Password Error";
 
+// What a repair says when no valid password is one change away (repair.h).
+inline constexpr std::string_view NothingToRepairText = "No valid password is one change away.";
+
 } // namespace velmar

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "cli/repair.h"
+#include "codec/repair.h"
 
 #include "codec/passwordtext.h"
 
 #include <algorithm>
 
-namespace velmar::cli {
+namespace velmar {
 
 namespace {
 
@@ -100,4 +100,4 @@ std::vector<Repair> repairPassword(std::string_view digits, Decoder decoder)
     return std::move(search).sorted();
 }
 
-} // namespace velmar::cli
+} // namespace velmar

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// velmar-cli repair: the valid passwords one slip away from a password copied wrongly. A
-// player who copied a password onto paper may misread one digit, swap two neighbouring digits,
+// Repair: the valid passwords one slip away from a password copied wrongly, for velmar-cli's
+// repair and the web page alike. A player who copied a password onto paper may misread one digit, swap two neighbouring digits,
 // drop one or write one twice; the game then only says the password is wrong. Each mistake is
 // undone by one change: a digit replaced by another, two neighbouring digits swapped, and for
 // nine digits a digit inserted, for eleven a digit removed.
@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-namespace velmar::cli {
+namespace velmar {
 
 inline constexpr std::size_t MinRepairDigits = PasswordLength - 1;
 inline constexpr std::size_t MaxRepairDigits = PasswordLength + 1;
@@ -43,4 +43,4 @@ struct Repair {
 // at the lowest position names it. At most 100 passwords are decoded.
 [[nodiscard]] std::vector<Repair> repairPassword(std::string_view digits, Decoder decoder);
 
-} // namespace velmar::cli
+} // namespace velmar

@@ -3,11 +3,11 @@
 // decoder, and the passwords that repair lists must be exactly those it accepts that are one
 // change away; each change, applied to the typed digits, must give its password.
 
-#include "tests/cli/batchcases.h"
+#include "tests/codec/allrecords.h"
 
-#include "cli/repair.h"
 #include "codec/decoder.h"
 #include "codec/encoder.h"
+#include "codec/repair.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,8 @@
 
 using velmar::Decoder;
 using velmar::PasswordDigits;
-using velmar::cli::repairDigits;
-using velmar::cli::repairPassword;
+using velmar::repairDigits;
+using velmar::repairPassword;
 
 namespace {
 
@@ -133,9 +133,9 @@ std::string applyChange(const std::string &typed, const std::string &change)
 
 void checkAgainstBruteForce(const std::string &typed, Decoder decoder)
 {
-    const std::vector<velmar::cli::Repair> repairs = repairPassword(typed, decoder);
+    const std::vector<velmar::Repair> repairs = repairPassword(typed, decoder);
     std::vector<std::string> listed;
-    for (const velmar::cli::Repair &repair : repairs) {
+    for (const velmar::Repair &repair : repairs) {
         const std::string password = digitText(repair.password);
         listed.push_back(password);
         EXPECT_EQ(applyChange(typed, repair.change), password) << typed << ": " << repair.change;
@@ -155,8 +155,9 @@ TEST(Repair, ListsExactlyTheAcceptedPasswordsOneChangeAway)
     std::mt19937 random(11);
     std::uniform_int_distribution<int> digit(0, 9);
     std::vector<std::string> typed;
+    const std::vector<velmar::Record> &records = velmar::test::allRecords();
     for (std::size_t i = 0; i < 150; ++i) {
-        const std::string valid = digitText(velmar::encodePassword(velmar::test::recordNumber(i * 31)));
+        const std::string valid = digitText(velmar::encodePassword(records[i * 599 % records.size()]));
         const std::size_t at = i % 10;
         typed.push_back(valid);
         std::string misread = valid;
@@ -188,7 +189,7 @@ TEST(Repair, ListsExactlyTheAcceptedPasswordsOneChangeAway)
 TEST(Repair, FindsTheMisreadDigitOfAValidPassword)
 {
     // 134 556 4380 is the default record's password; its last digit misread as a 1.
-    const std::vector<velmar::cli::Repair> repairs = repairPassword("1345564381", Decoder::Password);
+    const std::vector<velmar::Repair> repairs = repairPassword("1345564381", Decoder::Password);
     ASSERT_EQ(repairs.size(), 1u);
     EXPECT_EQ(digitText(repairs[0].password), "1345564380");
     EXPECT_EQ(repairs[0].record, (velmar::Record{velmar::Minor, 0, 0, 0}));
@@ -199,7 +200,7 @@ TEST(Repair, NamesARepeatedInsertionByItsFirstPlace)
 {
     // Dropping either 5 of "55" leaves the same nine digits; putting a 5 back before or after
     // the remaining one gives one password, named by the first place.
-    const std::vector<velmar::cli::Repair> repairs = repairPassword("134564380", Decoder::Password);
+    const std::vector<velmar::Repair> repairs = repairPassword("134564380", Decoder::Password);
     const auto found = std::ranges::find(repairs, "1345564380", [](const auto &r) { return digitText(r.password); });
     ASSERT_NE(found, repairs.end());
     EXPECT_EQ(found->change, "digit 4 inserted: 5");
