@@ -91,7 +91,7 @@ std::string versionText()
 {
     std::string text(ProgramName);
     text += ' ';
-    text += VersionText;
+    text += PackageVersion;
     return text;
 }
 

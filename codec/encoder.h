@@ -24,10 +24,13 @@ namespace velmar {
     return groupedPassword(encodePassword(record));
 }
 
-// At least 3 wins and no more KOs than wins.
+// The fewest wins of a record the game can use.
+inline constexpr int MinWorkableWins = 3;
+
+// At least MinWorkableWins wins and no more KOs than wins.
 [[nodiscard]] constexpr bool isRecordWorkable(int wins, int kos)
 {
-    return wins >= 3 && wins >= kos;
+    return wins >= MinWorkableWins && wins >= kos;
 }
 
 [[nodiscard]] constexpr std::string_view statusText(int wins, int kos)

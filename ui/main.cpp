@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(velmar::Title.data(), static_cast<qsizetype>(velmar::Title.size())));
-    QApplication::setApplicationVersion(QString::fromUtf8(velmar::VersionText.data(), static_cast<qsizetype>(velmar::VersionText.size())));
+    QApplication::setApplicationVersion(QString::fromUtf8(velmar::PackageVersion.data(), static_cast<qsizetype>(velmar::PackageVersion.size())));
     QGuiApplication::setDesktopFileName(modGlobals::ApplicationId.toString());
 #ifdef VELMAR_STARTUP_PROBE
     StartupProbe::installIfRequested(app);

@@ -13,15 +13,14 @@ namespace modGlobals {
 
 inline constexpr QStringView ApplicationId = appidentity::ApplicationId;
 
-// Everything the program says about its maker; the .example domain keeps every link
-// away from real hosts.
+// Everything the program says about its maker.
 struct Maker {
     static constexpr QStringView Domain = appidentity::MakerDomain;
     static constexpr QStringView WebPage = appidentity::MakerWebPage;
-    static constexpr QStringView WebAddress = u"https://www.ashgrove.example/";
+    static constexpr QStringView WebAddress = appidentity::MakerWebAddress;
     static constexpr QStringView Email = appidentity::MakerEmail;
-    static constexpr QStringView Notice = u"Freeware from Ashgrove.";
-    static constexpr QStringView Credit = u"Written by the Ashgrove team.";
+    static constexpr QStringView Notice = appidentity::MakerNotice;
+    static constexpr QStringView Credit = appidentity::MakerCredit;
 };
 
 // Opens a URL or mailto link with the program the user's system associates with it.

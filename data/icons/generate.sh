@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Renders the icon's PNGs, the Windows .ico and the macOS .icns from the SVG. Run once after
-# changing the SVG and commit the results; the build only reads them. Needs librsvg2-bin,
-# imagemagick and icnsutils.
+# Renders the icon's PNGs, the Windows .ico and the macOS .icns from icon.svg. Run once after
+# changing the SVG and commit the results; the build only reads them, and installs them under
+# the program's application id. Needs librsvg2-bin, imagemagick and icnsutils.
 set -euo pipefail
 cd "$(dirname "$0")"
-id=example.ashgrove.Velmar
 for n in 16 32 48 64 128 256; do
     mkdir -p "${n}x${n}"
-    rsvg-convert -w "$n" -h "$n" "$id.svg" -o "${n}x${n}/$id.png"
+    rsvg-convert -w "$n" -h "$n" icon.svg -o "${n}x${n}/icon.png"
 done
-convert 16x16/$id.png 32x32/$id.png 48x48/$id.png 256x256/$id.png "$id.ico"
+convert 16x16/icon.png 32x32/icon.png 48x48/icon.png 256x256/icon.png icon.ico
 # The macOS bundle icon; png2icns comes with icnsutils.
-png2icns "$id.icns" 16x16/$id.png 32x32/$id.png 48x48/$id.png 128x128/$id.png 256x256/$id.png
+png2icns icon.icns 16x16/icon.png 32x32/icon.png 48x48/icon.png 128x128/icon.png 256x256/icon.png

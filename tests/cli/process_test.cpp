@@ -6,6 +6,7 @@
 
 #include "cli/commandline.h"
 #include "codec/decoder.h"
+#include "codec/version.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,8 @@ using velmar::test::runCli;
 namespace {
 
 const std::string Usage(velmar::cli::usageText());
+// The program's name and the package's version ("velmar-cli 0.5.0"), as the packages name it.
+const std::string Version = "velmar-cli " + std::string(velmar::PackageVersion) + "\n";
 
 struct CliCase {
     const char *name;
@@ -100,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CliCase{"ShortHelp", {"-h"}, Usage},
                     CliCase{"ShortHelpAfterValues", {"decode", "134", "-h"}, Usage},
                     CliCase{"ShortHelpBeforeShortVersion", {"-V", "-h"}, Usage},
-                    CliCase{"Version", {"--version"}, "velmar-cli 0.5\n"},
-                    CliCase{"ShortVersion", {"-V"}, "velmar-cli 0.5\n"}),
+                    CliCase{"Version", {"--version"}, Version},
+                    CliCase{"ShortVersion", {"-V"}, Version}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,10 +152,10 @@ TEST(CliHelp, ShowsTheFormsValuesAndExitStatuses)
         EXPECT_NE(result.out.find(part), std::string::npos) << part;
 }
 
-TEST(CliVersion, IsTheProgramNameAndTwoNumbers)
+TEST(CliVersion, IsTheProgramNameAndThreeNumbers)
 {
     const ProcessResult result = runCli({"--version"});
-    EXPECT_TRUE(std::regex_match(result.out, std::regex("velmar-cli [0-9]+\\.[0-9]+\n"))) << result.out;
+    EXPECT_TRUE(std::regex_match(result.out, std::regex("velmar-cli [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << result.out;
     EXPECT_EQ(result.exitCode, 0);
 }
 

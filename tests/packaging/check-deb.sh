@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the Debian package and checks its control fields, its file list and that the
-# velmar-cli it carries runs from the unpacked tree.
+# Checks the Debian package that a release tree made (cmake --workflow --preset deb): its
+# control fields, that it holds exactly the expected files, that its programs are the
+# shipped ones (no benchmark hook, no sanitizer) and that the velmar-cli it carries runs.
+#   check-deb.sh PACKAGE-BUILD-DIR
 set -euo pipefail
-build=$1 out=$2 version=$3 has_window=$4
+build=$1
 here=$(dirname "$0")
+source "$build/identity.sh"
 source "$here/expected-paths.sh"
 
-rm -rf "$out"
-mkdir -p "$out"
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >/dev/null
 arch=$(dpkg --print-architecture)
-deb="$out/velmar_${version}_${arch}.deb"
-[ -f "$deb" ] || { echo "no package named $(basename "$deb"); found: $(ls "$out")"; exit 1; }
+deb="$build/${VELMAR_NAME}_${PROJECT_VERSION}_${arch}.deb"
+[ -f "$deb" ] || { echo "no package named $(basename "$deb") in $build"; exit 1; }
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
 
 status=0
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -22,29 +24,39 @@ expect() {
         status=1
     fi
 }
-expect Package '^velmar$'
-expect Version "^${version}$"
+quoted() { sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$1"; }
+expect Package "^$(quoted "$VELMAR_NAME")$"
+expect Version "^$(quoted "$PROJECT_VERSION")$"
 expect Architecture "^${arch}$"
-expect Maintainer '^Ashgrove <.+@ashgrove\.example>$'
-expect Description '^encode and decode'
+expect Maintainer "^$(quoted "$VELMAR_MAINTAINER")$"
+expect Homepage "^$(quoted "$VELMAR_HOMEPAGE")$"
+expect Description "^$(quoted "$PROJECT_DESCRIPTION")$"
 expect Depends 'libc6'
 expect Depends 'libstdc\+\+6'
-[ "$has_window" = 1 ] && expect Depends 'libqt6widgets6'
-[ "$has_window" = 1 ] && expect Recommends '^qt6-wayland$'
+expect Depends 'libqt6widgets6'
+expect Recommends '^qt6-wayland$'
 expect Description '^ [^ ].{0,78}$'
 
-listing=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||')
-for path in $(expected_paths "$has_window"); do
-    grep -qx "usr/$path" <<<"$listing" || { echo "package lacks /usr/$path"; status=1; }
-done
+# Exactly the expected files, nothing more.
+listing=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | LC_ALL=C sort)
+expected=$(expected_paths 1 | LC_ALL=C sort)
+if [ "$listing" != "$expected" ]; then
+    echo "the package's files differ from the expected ones (< package, > expected):"
+    diff <(echo "$listing") <(echo "$expected") | grep '^[<>]' || true
+    status=1
+fi
 
 dpkg-deb -x "$deb" "$out/root"
-doc="$out/root/usr/share/doc/velmar"
+unwanted=$(unwanted_files "$out/root")
+[ -z "$unwanted" ] || { echo "the package carries what only a development build has:"; echo "$unwanted"; status=1; }
+doc="$out/root/usr/share/doc/$VELMAR_NAME"
 head=$(zcat "$doc/changelog.gz" | head -n 1)
-[ "$head" = "velmar ($version) unstable; urgency=medium" ] || { echo "changelog starts: $head"; status=1; }
+[ "$head" = "$VELMAR_NAME ($PROJECT_VERSION) unstable; urgency=medium" ] || { echo "changelog starts: $head"; status=1; }
 grep -qx 'License: MIT' "$doc/copyright" || { echo "copyright file names no MIT licence"; status=1; }
 got=$("$out/root/usr/bin/velmar-cli" encode Minor 0 0 0)
 [ "$got" = $'134 556 4380\tPassword Not Workable.' ] || { echo "unpacked velmar-cli printed: $got"; status=1; }
+got=$("$out/root/usr/bin/velmar-cli" --version)
+[ "$got" = "velmar-cli $PROJECT_VERSION" ] || { echo "unpacked velmar-cli --version printed: $got"; status=1; }
 
-[ $status -eq 0 ] && echo "$(basename "$deb"): control fields and files as expected"
+[ $status -eq 0 ] && echo "$(basename "$deb"): control fields, files and programs as expected"
 exit $status

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the build tree into a scratch DESTDIR under /usr and checks every expected file.
+#   check-install.sh BUILD-DIR DESTDIR HAS-WINDOW
 set -euo pipefail
 build=$1 dest=$2 has_window=$3
 here=$(dirname "$0")
+source "$build/identity.sh"
 source "$here/expected-paths.sh"
 
 rm -rf "$dest"
@@ -15,10 +17,11 @@ for path in $(expected_paths "$has_window"); do
 done
 
 # The installed programs must be the real ones, not placeholders.
-"$dest/usr/bin/velmar-cli" --version | grep -qx 'velmar-cli [0-9.]*' || { echo "installed velmar-cli does not run"; status=1; }
-[ "$has_window" = 1 ] && { [ -x "$dest/usr/bin/velmar" ] || { echo "velmar is not executable"; status=1; }; }
+"$dest/usr/bin/velmar-cli" --version | grep -qx "velmar-cli $PROJECT_VERSION" ||
+    { echo "installed velmar-cli does not run or names another version"; status=1; }
+[ "$has_window" = 1 ] && { [ -x "$dest/usr/bin/$VELMAR_NAME" ] || { echo "$VELMAR_NAME is not executable"; status=1; }; }
 # Nothing of the build's own (libraries, headers, test programs) may be installed.
-extra=$(find "$dest/usr" -type f \( -name '*.a' -o -name '*.h' -o -name '*test*' \) | head -n 5)
+extra=$(find "$dest/usr" -type f \( -name '*.a' -o -name '*.h' -o -name '*test*' -o -name '*sweep*' \) | head -n 5)
 [ -z "$extra" ] || { echo "unexpected files installed: $extra"; status=1; }
 
 [ $status -eq 0 ] && echo "install into DESTDIR: all expected files present"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Runs lintian on the package that check-deb.sh built: an error or a warning fails the test;
+# Runs lintian on the package that a release tree made: an error or a warning fails;
 # informational tags are shown but pass.
+#   check-lintian.sh PACKAGE-BUILD-DIR
 set -euo pipefail
-lintian=$1 out=$2
-shopt -s nullglob
-debs=("$out"/velmar_*.deb)
-[ ${#debs[@]} -eq 1 ] || { echo "expected one package in $out, found ${#debs[@]}"; exit 1; }
-"$lintian" --fail-on error,warning --display-info --tag-display-limit 0 "${debs[0]}"
-echo "lintian: no error or warning in $(basename "${debs[0]}")"
+build=$1
+source "$build/identity.sh"
+deb="$build/${VELMAR_NAME}_${PROJECT_VERSION}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || { echo "no package $deb"; exit 1; }
+lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb"
+echo "lintian: no error or warning in $(basename "$deb")"

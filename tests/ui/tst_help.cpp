@@ -11,6 +11,8 @@
 #include <QStyle>
 #include <QUrl>
 
+using modGlobals::Maker;
+
 // Stands in for the desktop's mail program and browser, in Qt's own link handling.
 class LinkCatcher : public QObject
 {
@@ -100,8 +102,9 @@ void tst_Help::aboutBox()
     QCOMPARE(boxes.count(), 1);
     const BoxSeen &box = *boxes.seen();
     QCOMPARE(box.title, u"About Velmar V0.5"_s);
-    QCOMPARE(box.text, u"Velmar V0.5\r\rFreeware from Ashgrove.\r\rWritten by the Ashgrove team.\r\r"
-                       "https://www.ashgrove.example/\r\rvelmar@ashgrove.example"_s);
+    const QStringList lines{u"Velmar V0.5"_s, Maker::Notice.toString(), Maker::Credit.toString(),
+                            Maker::WebAddress.toString(), Maker::Email.toString()};
+    QCOMPARE(box.text, lines.join(u"\r\r"_s));
     QCOMPARE(box.text.split(u"\r\r"_s).first(), f.window->windowTitle());
     QCOMPARE(box.shownLines, 9); // five lines with an empty one between each
     QCOMPARE(box.icon, QMessageBox::Information);
@@ -117,9 +120,10 @@ void tst_Help::links_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("query");
 
-    QTest::newRow("Email Author") << u"mnuEmail"_s << u"mailto"_s << u"velmar@ashgrove.example"_s
+    QTest::newRow("Email Author") << u"mnuEmail"_s << u"mailto"_s << Maker::Email.toString()
                                   << u"subject=Velmar 0.5"_s;
-    QTest::newRow("the maker's web page") << u"mnuAshgrove"_s << u"https"_s << u"/velmar/"_s << QString();
+    QTest::newRow("the maker's web page") << u"mnuAshgrove"_s << u"https"_s
+                                          << QUrl(Maker::WebPage.toString()).path() << QString();
 }
 
 void tst_Help::links()
@@ -143,7 +147,7 @@ void tst_Help::links()
     QCOMPARE(shell.requests.first().showMode, 1); // a normal window
     const QUrl url(shell.requests.first().target);
     QCOMPARE(url.scheme(), scheme);
-    QCOMPARE(url.host(), scheme == u"https" ? u"ashgrove.example"_s : QString());
+    QCOMPARE(url.host(), scheme == u"https" ? QUrl(Maker::WebPage.toString()).host() : QString());
     QCOMPARE(url.path(), path);
     QCOMPARE(url.query(QUrl::FullyDecoded), query);
     QTest::qWait(400);
@@ -168,8 +172,8 @@ void tst_Help::linksReachTheDesktop()
         QVERIFY(item);
         item->trigger();
     }
-    QCOMPARE(desktop.opened, (QList<QUrl>{QUrl(u"mailto:velmar@ashgrove.example?subject=Velmar 0.5"_s),
-                                          QUrl(u"https://ashgrove.example/velmar/"_s)}));
+    QCOMPARE(desktop.opened, (QList<QUrl>{QUrl(u"mailto:"_s + Maker::Email.toString() + u"?subject=Velmar 0.5"_s),
+                                          QUrl(Maker::WebPage.toString())}));
 #endif
 }
 
@@ -180,8 +184,8 @@ void tst_Help::failingLinkShowsNothing()
     const Shown before(f.c);
 #ifndef Q_OS_WIN
     // With no handler the offscreen platform opens nothing.
-    QVERIFY(!modGlobals::OpenWebLink(u"https://ashgrove.example/velmar/"_s, 1));
-    QVERIFY(!modGlobals::OpenWebLink(u"mailto:velmar@ashgrove.example"_s, 1));
+    QVERIFY(!modGlobals::OpenWebLink(Maker::WebPage.toString(), 1));
+    QVERIFY(!modGlobals::OpenWebLink(u"mailto:"_s + Maker::Email.toString(), 1));
 #endif
     ShellStandIn shell(false);
 

@@ -6,9 +6,13 @@
 
 #include "tests/ui/windowtest.h"
 
+#include "ui/modGlobals.h"
+
 #include <QAction>
 #include <QDeadlineTimer>
 #include <QFile>
+
+using modGlobals::Maker;
 
 class tst_ShellOpen : public QObject
 {
@@ -34,9 +38,10 @@ void tst_ShellOpen::linksReachTheShell_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("received");
 
+    // Wine's shell hands the link on as a URL, with the blank in the subject escaped.
     QTest::newRow("Email Author") << u"mnuEmail"_s
-                                  << u"xdg-email mailto:velmar@ashgrove.example?subject=Velmar%200.5"_s;
-    QTest::newRow("the maker's web page") << u"mnuAshgrove"_s << u"xdg-open https://ashgrove.example/velmar/"_s;
+                                  << u"xdg-email mailto:"_s + Maker::Email.toString() + u"?subject=Velmar%200.5"_s;
+    QTest::newRow("the maker's web page") << u"mnuAshgrove"_s << u"xdg-open "_s + Maker::WebPage.toString();
 }
 
 void tst_ShellOpen::linksReachTheShell()
