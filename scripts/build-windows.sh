@@ -2,8 +2,11 @@
 # SPDX-License-Identifier: MIT
 # Cross-builds Velmar for 64-bit Windows on Debian: velmar.exe and velmar-cli.exe, static and
 # self-contained, build-windows/velmar-VERSION-windows-x64.zip and, beside it, an installer
-# (-setup.exe) made with NSIS. With --test it also runs the test suites under Wine on a
-# virtual display and tries the installer there.
+# (-setup.exe) made with NSIS, both from a release tree of their own. With --test it also
+# builds the test suites and runs them under Wine on a virtual display, tries the zip's
+# programs and the installer there, and builds it all a second time from a copy of the
+# sources elsewhere, with other file times, to show that the zip and the installer come out
+# the same, byte for byte.
 #
 # Qt for Windows is built once from Debian's own qtbase source (the version of the installed
 # qt6-base-dev, whose moc, rcc and uic serve as the host tools) and kept in a cache directory
@@ -16,31 +19,12 @@ run_tests=false
 for arg in "$@"; do
     case $arg in
         --test) run_tests=true ;;
-        -h|--help) sed -n '3,10s/^# \{0,1\}//p' "$0"; exit 0 ;;
+        -h|--help) sed -n '3,13s/^# \{0,1\}//p' "$0"; exit 0 ;;
         *) echo "build-windows.sh: unknown option: $arg" >&2; exit 2 ;;
     esac
 done
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-
-# -- Packages ------------------------------------------------------------------------------
-packages=(
-    cmake ninja-build qt6-base-dev dpkg-dev
-    g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
-    wine wine64 fonts-wine icoutils xvfb xauth zip nsis
-    googletest
-)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    $sudo apt-get update -qq
-    $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/install-deps.sh windows
 
 # -- Qt for Windows ------------------------------------------------------------------------
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
@@ -64,23 +48,7 @@ qt_prefix=$cache_root/qt-${qt_version//[^A-Za-z0-9.]/_}-windows-$key
 
 build_qt() {
     # deb-src for the machine's own suite, so that the source matches the host Qt.
-    if ! apt-get source --print-uris -qq "qt6-base=$qt_version" >/dev/null 2>&1; then
-        . /etc/os-release
-        $sudo tee /etc/apt/sources.list.d/velmar-deb-src.sources >/dev/null <<SRC
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: $VERSION_CODENAME $VERSION_CODENAME-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: $VERSION_CODENAME-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SRC
-        $sudo apt-get update -qq
-    fi
+    scripts/install-deps.sh qt-source
 
     local work
     work=$(mktemp -d "${TMPDIR:-/tmp}/velmar-qt.XXXXXX")
@@ -128,33 +96,40 @@ fi
 
 # -- Velmar for Windows --------------------------------------------------------------------
 export VELMAR_QT_WINDOWS=$qt_prefix
-build=build-windows/build
+# The same sources give the same bytes: every time stamp that would reach the programs, the
+# zip and the installer (rcc's for the icons, strip's, the zip's) is the last commit's, set
+# before anything is built.
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || echo 315532800)}
+export SOURCE_DATE_EPOCH
+
+# The zip and the installer come from a release tree of their own, built afresh each time:
+# nothing built for development or by an earlier run, with another time stamp, reaches them.
+release=build-windows/release
+rm -rf "$release"
 mkdir -p build-windows
-cmake --preset windows >build-windows/configure.log 2>&1 ||
-    { cat build-windows/configure.log >&2; exit 1; }
+cmake --preset windows-release >build-windows/configure-release.log 2>&1 ||
+    { cat build-windows/configure-release.log >&2; exit 1; }
+cmake --build --preset windows-release
+source "$release/identity.sh"
 
-cmake --build --preset windows
-
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-name=velmar-$version-windows-x64
+name=$VELMAR_NAME-$PROJECT_VERSION-windows-x64
 stage=build-windows/$name
 installer=build-windows/$name-setup.exe
 rm -rf "$stage" "$stage.zip" "$installer"
 mkdir -p "$stage/licenses"
-# The same sources give the same bytes: strip and the time stamps in the zip take the last
-# commit's time rather than the build's.
-SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || echo 315532800)}
-export SOURCE_DATE_EPOCH
-x86_64-w64-mingw32-strip -o "$stage/velmar.exe" "$build/ui/velmar.exe"
-x86_64-w64-mingw32-strip -o "$stage/velmar-cli.exe" "$build/cli/velmar-cli.exe"
+x86_64-w64-mingw32-strip -o "$stage/$VELMAR_NAME.exe" "$release/ui/$VELMAR_NAME.exe"
+x86_64-w64-mingw32-strip -o "$stage/velmar-cli.exe" "$release/cli/velmar-cli.exe"
 # Notepad reads either line end, but the rest of Windows expects CR LF in a .txt.
-sed 's/$/\r/' README.md >"$stage/README.txt"
+cp "$release/packaging/windows/README.txt" "$stage/README.txt"
 sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
 sed 's/$/\r/' packaging/windows/third-party.txt >"$stage/licenses/README.txt"
 cp -r "$qt_prefix/licenses" "$stage/licenses/qt"
+# Modes and times as the sources fix them, not as the checkout or the umask left them.
+find "$stage" -type d -exec chmod 755 {} +
+find "$stage" -type f -exec chmod 644 {} +
 find "$stage" -exec touch --no-dereference --date="@$SOURCE_DATE_EPOCH" {} +
 (cd build-windows && find "$name" -print | LC_ALL=C sort | zip -q -X -D "$name.zip" -@)
-echo "Built $stage.zip ($(du -k "$stage.zip" | cut -f1) KiB; velmar.exe $(du -k "$stage/velmar.exe" | cut -f1) KiB)"
+echo "Built $stage.zip ($(du -k "$stage.zip" | cut -f1) KiB; $VELMAR_NAME.exe $(du -k "$stage/$VELMAR_NAME.exe" | cut -f1) KiB)"
 
 # -- Installer -----------------------------------------------------------------------------
 # packaging/windows/velmar.nsi installs the staged files; the lists of them, to install and
@@ -182,16 +157,22 @@ files_nsh=build-windows/installer-files.nsh
     done
     echo '!macroend'
 } >"$files_nsh"
-app_id=$(sed -n 's/^set(VELMAR_APP_ID "\(.*\)")$/\1/p' CMakeLists.txt)
 makensis -V2 -NOCD \
-    -DVERSION="$version" -DAPP_ID=$app_id \
+    -DIDENTITY="$top/$release/packaging/windows/identity.nsh" \
     -DSTAGE="$top/$stage" -DFILES="$top/$files_nsh" \
     -DSIZE_KB="$(du -s -k --apparent-size "$stage" | cut -f1)" \
-    -DICON="$top/data/icons/$app_id.ico" -DOUTFILE="$top/$installer" \
+    -DICON="$top/data/icons/icon.ico" -DOUTFILE="$top/$installer" \
     packaging/windows/velmar.nsi
 echo "Built $installer ($(du -k "$installer" | cut -f1) KiB)"
 
 $run_tests || exit 0
+
+# -- The test build ------------------------------------------------------------------------
+# The suites, in a tree of their own beside the release tree.
+build=build-windows/build
+cmake --preset windows >build-windows/configure.log 2>&1 ||
+    { cat build-windows/configure.log >&2; exit 1; }
+cmake --build --preset windows
 
 # -- Tests under Wine ----------------------------------------------------------------------
 # Runs a command without a display, with one Wine server kept up for all of it: many short
@@ -223,14 +204,20 @@ WINEPREFIX=$top/build-windows/wine-display \
     tools/wine/run-window-tests.sh "$build/tests/ui"
 WINEPREFIX=$top/build-windows/wine-display wineserver --wait
 
-# velmar-cli.exe answers byte for byte what the Linux build answers.
+# The velmar-cli.exe that the zip ships answers byte for byte what the Linux build answers.
 linux_cli=build/cli/velmar-cli
 if [ ! -x "$linux_cli" ]; then
-    [ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    [ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DBUILD_TESTING=OFF -DVELMAR_BUILD_BENCHMARKS=OFF >/dev/null
     cmake --build build --target velmar-cli
 fi
-in_wine_prefix "$headless" tools/wine/compare-cli.sh "$linux_cli" "$build/cli/velmar-cli.exe"
+in_wine_prefix "$headless" tools/wine/compare-cli.sh "$linux_cli" "$stage/velmar-cli.exe"
 
-# The installer, silently, in a fresh prefix of its own: install, run, uninstall.
-tools/wine/check-installer.sh "$installer" "$stage" "$app_id" "$version"
+# What the zip holds; the installer, silently, in a fresh prefix of its own: install, run,
+# uninstall.
+tests/packaging/check-windows-package.sh "$stage.zip" "$stage" "$release/identity.sh"
+tools/wine/check-installer.sh "$installer" "$stage" "$release/identity.sh"
 echo "Windows tests under Wine passed in $((SECONDS - wine_started)) s ($(wine --version 2>/dev/null))"
+
+# The same sources, elsewhere and with other file times, give the same zip and installer.
+tests/packaging/check-windows-reproducible.sh "$stage.zip" "$installer"

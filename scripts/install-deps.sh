@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages that Velmar needs, and only those missing.
-#   install-deps.sh run     building and running the program: compiler, CMake, Qt
-#   install-deps.sh test    the above, and the test tools: GoogleTest, Benchmark, clang and
-#                           LLVM for fuzzing, the desktop-file and AppStream validators, lintian
+#   install-deps.sh run        building and running the program: compiler, CMake, Qt
+#   install-deps.sh test       the above, and the test tools: GoogleTest, Benchmark, clang and
+#                              LLVM for fuzzing, the desktop-file and AppStream validators, lintian
+#   install-deps.sh windows    the above's run set, and the cross build for Windows: MinGW-w64,
+#                              Wine, NSIS and the tools of its tests
+#   install-deps.sh qt-source  a deb-src entry for this machine's Debian release, from which the
+#                              Windows build fetches the source of the Qt it compiles
+# Installing needs root: as root it installs, otherwise through sudo; with neither it says
+# what to run as root, and exits with status 1.
 set -euo pipefail
 
 run=(
@@ -16,11 +22,61 @@ test=(
     xvfb xauth
     desktop-file-utils appstream dpkg-dev file groff-base lintian
 )
+windows=(
+    dpkg-dev git
+    g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+    wine wine64 fonts-wine icoutils xvfb xauth zip unzip nsis
+    googletest
+)
+
+# How this script becomes root: as root it is, otherwise through sudo.
+can_be_root=true
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then
+        as_root=(sudo)
+    else
+        can_be_root=false
+    fi
+fi
+# need_root WHY COMMAND-LINE...: without root, says what to run as root, and stops.
+need_root() {
+    $can_be_root && return 0
+    echo "install-deps.sh: $1; that needs root, and there is no sudo here." >&2
+    echo "Run this as root, then run the command again:" >&2
+    printf '%s\n' "${@:2}" >&2
+    exit 1
+}
+
+if [ "${1:-}" = qt-source ]; then
+    . /etc/os-release
+    # Already there when apt can name the source package of the installed Qt.
+    apt-get source --print-uris -qq "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" \
+        >/dev/null 2>&1 && exit 0
+    file=/etc/apt/sources.list.d/velmar-deb-src.sources
+    entry="Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: $VERSION_CODENAME $VERSION_CODENAME-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: $VERSION_CODENAME-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
+    need_root "the Windows build needs Debian's source packages" \
+        "cat > $file <<'EOF'" "$entry" "EOF" "apt-get update"
+    "${as_root[@]}" tee "$file" >/dev/null <<<"$entry"
+    "${as_root[@]}" apt-get update -qq
+    exit 0
+fi
 
 case ${1:-} in
 run) packages=("${run[@]}") ;;
 test) packages=("${run[@]}" "${test[@]}") ;;
-*) echo "usage: $0 run|test" >&2; exit 2 ;;
+windows) packages=("${run[@]}" "${windows[@]}") ;;
+*) echo "usage: $0 run|test|windows|qt-source" >&2; exit 2 ;;
 esac
 
 # One dpkg-query for all of them keeps the usual case, nothing missing, quick.
@@ -32,9 +88,9 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+need_root "missing Debian packages: ${missing[*]}" \
+    "apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
 echo "Installing: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

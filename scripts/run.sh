@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs what building and running Velmar needs (compiler, CMake, Qt) when it is missing,
-# builds the window program and starts it. The test tools come with scripts/test.sh.
+# builds the window program, velmar-cli and the manual pages (all that cmake --install
+# installs) and starts the window. The test tools come with scripts/test.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,7 +11,7 @@ scripts/install-deps.sh run
 # A tree that test.sh configured already is used as it is.
 [ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_TESTING=OFF -DVELMAR_BUILD_BENCHMARKS=OFF
-cmake --build build --target velmar
+cmake --build build --target velmar velmar-cli velmar_docs
 
 # A window needs a display; without one Qt would abort with a core dump.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs what is missing (what run.sh installs, and the test tools), builds everything and
-# runs every test, in the normal build and in the sanitizer and fuzzing builds.
+# runs every test, in the normal build and in the sanitizer and fuzzing builds, and builds
+# and checks the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,6 +32,14 @@ cmake --build "$build"
 
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+# The Debian package, made as the README makes it: in a release tree of its own, so that
+# nothing built for development above reaches it. Then what it holds, and lintian on it.
+mkdir -p build-package
+cmake --workflow --preset deb --fresh >build-package/workflow.log 2>&1 ||
+    { cat build-package/workflow.log >&2; exit 1; }
+tests/packaging/check-deb.sh build-package
+tests/packaging/check-lintian.sh build-package
 
 # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer, after the fuzz
 # targets' bounded runs in a clang build (presets in CMakePresets.json); the sanitizer run

@@ -5,23 +5,22 @@
 # programs, and an uninstaller that takes away what this installer put there and no more.
 #
 # The build passes in, with -D:
-#   VERSION    the version (0.5.0)
-#   APP_ID     the application id, which also names the uninstall entry
+#   IDENTITY   the program's identity as the build wrote it (identity.nsh: TITLE, PUBLISHER,
+#              APP_ID, which also names the uninstall entry, VERSION and the rest)
 #   STAGE      the folder of staged files (the zip's contents)
 #   FILES      an include that lists them: VELMAR_INSTALL_FILES and VELMAR_REMOVE_FILES
 #   SIZE_KB    their size, for the list of installed programs
 #   ICON       the program's .ico
 #   OUTFILE    the installer to write
 
-!ifndef VERSION | APP_ID | STAGE | FILES | SIZE_KB | ICON | OUTFILE
-    !error "build this with scripts/build-windows.sh, which passes the version and paths in"
+!ifndef IDENTITY | STAGE | FILES | SIZE_KB | ICON | OUTFILE
+    !error "build this with scripts/build-windows.sh, which passes the identity and paths in"
 !endif
+!include "${IDENTITY}"
 
 # A 64-bit installer for a 64-bit program: it runs wherever velmar.exe does, and under a
 # 64-bit Wine without its 32-bit half.
 Target amd64-unicode
-!define TITLE "Velmar"
-!define PUBLISHER "Ashgrove"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP_ID}"
 !define UNINSTALLER "uninstall.exe"
 
@@ -42,9 +41,9 @@ VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=1033 "ProductName" "${TITLE}"
 VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=1033 "FileDescription" "${TITLE} Setup"
-VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
-VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=1033 "LegalCopyright" "MIT License"
+VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION_RECORD}"
+VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION_RECORD}"
+VIAddVersionKey /LANG=1033 "LegalCopyright" "${COPYRIGHT}"
 
 !include "MUI2.nsh"
 !include "${FILES}"
@@ -59,8 +58,8 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "MIT License"
 # The MIT licence asks nothing of someone who only runs the program: the page informs.
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !define MUI_LICENSEPAGE_TEXT_BOTTOM \
-    "Velmar is free software under this licence. The licences of Qt, which velmar.exe has built in, are in the licenses folder."
-!define MUI_FINISHPAGE_RUN "$INSTDIR\velmar.exe"
+    "${TITLE} is free software under this licence. The licences of Qt, which ${PROGRAM} has built in, are in the licenses folder."
+!define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM}"
 !define MUI_FINISHPAGE_RUN_TEXT "Start ${TITLE}"
 
 !insertmacro MUI_PAGE_WELCOME
@@ -74,17 +73,20 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "MIT License"
 
 !insertmacro MUI_LANGUAGE "English"
 
-Section "Velmar"
+Section "${TITLE}"
     SetShellVarContext current
     !insertmacro VELMAR_INSTALL_FILES
     SetOutPath "$INSTDIR"
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
-    CreateShortcut "$SMPROGRAMS\${TITLE}.lnk" "$INSTDIR\velmar.exe" "" "$INSTDIR\velmar.exe" 0
+    CreateShortcut "$SMPROGRAMS\${TITLE}.lnk" "$INSTDIR\${PROGRAM}" "" "$INSTDIR\${PROGRAM}" 0 \
+        SW_SHOWNORMAL "" "${SUMMARY}"
 
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${TITLE}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\velmar.exe,0"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${PROGRAM},0"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "URLInfoAbout" "${HOMEPAGE}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "Contact" "${CONTACT}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
     WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'

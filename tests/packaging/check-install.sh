@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the build tree into a scratch DESTDIR under /usr and checks every expected file.
+# Installs the build tree into a scratch DESTDIR under /usr and checks every expected file;
+# then scripts/uninstall.sh takes it all away again, and leaves a file of someone else's.
 #   check-install.sh BUILD-DIR DESTDIR HAS-WINDOW
 set -euo pipefail
 build=$1 dest=$2 has_window=$3
@@ -24,5 +25,11 @@ done
 extra=$(find "$dest/usr" -type f \( -name '*.a' -o -name '*.h' -o -name '*test*' -o -name '*sweep*' \) | head -n 5)
 [ -z "$extra" ] || { echo "unexpected files installed: $extra"; status=1; }
 
-[ $status -eq 0 ] && echo "install into DESTDIR: all expected files present"
+mkdir -p "$dest/usr/share/doc/other"
+echo kept >"$dest/usr/share/doc/other/README"
+DESTDIR="$dest" "$here/../../scripts/uninstall.sh" --prefix /usr "$build" >/dev/null
+left=$(cd "$dest" && find . -mindepth 1 \( -type f -o -type l -o -name "$VELMAR_NAME" \) | LC_ALL=C sort)
+[ "$left" = "./usr/share/doc/other/README" ] || { echo "after uninstall.sh, left: $left"; status=1; }
+
+[ $status -eq 0 ] && echo "install into DESTDIR: all expected files present; uninstall.sh removes them"
 exit $status

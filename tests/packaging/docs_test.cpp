@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The README, the manual pages and the AppStream metainfo tell users the circuits, the ranges
-// of wins, losses and KOs, and velmar-cli's limits. Each must say what the codec and
+// The README, the manual pages, the AppStream metainfo and the Windows zip's README.txt tell
+// users the circuits, the ranges of wins, losses and KOs, and velmar-cli's limits. Each must say what the codec and
 // velmar-cli hold, so that a fourth circuit or a changed limit cannot leave them stale.
 
 #include "cli/batch.h"
 #include "cli/printable.h"
-#include "cli/repair.h"
+#include "codec/repair.h"
 #include "codec/encoder.h"
 #include "codec/record.h"
 
@@ -143,8 +143,8 @@ void phraseNumber(const std::string &text, Fact fact, const char *pattern, std::
 
 void limits(const std::string &text, std::vector<Statement> &found)
 {
-    const auto min = static_cast<int>(cli::MinRepairDigits);
-    const auto max = static_cast<int>(cli::MaxRepairDigits);
+    const auto min = static_cast<int>(MinRepairDigits);
+    const auto max = static_cast<int>(MaxRepairDigits);
     static const std::regex digitCounts("\\b([0-9]+(?:, [0-9]+)*,? or [0-9]+|[0-9]+ to [0-9]+) digits\\b");
     for (auto it = std::sregex_iterator(text.begin(), text.end(), digitCounts); it != std::sregex_iterator(); ++it) {
         const std::string counts = (*it)[1].str();
@@ -204,7 +204,8 @@ std::vector<Document> documents()
     return {{"README", VELMAR_README, CliFacts},
             {"velmar_1", VELMAR_WINDOW_MANUAL, Ranges},
             {"velmar_cli_1", VELMAR_CLI_MANUAL, cliManual},
-            {"metainfo", VELMAR_METAINFO, Ranges}};
+            {"metainfo", VELMAR_METAINFO, Ranges},
+            {"windows_readme", VELMAR_WINDOWS_README, {Fact::Circuits, Fact::CircuitNumbers, Fact::Wins, Fact::Losses, Fact::Kos}}};
 }
 
 class DocumentFacts : public testing::TestWithParam<Document> {};

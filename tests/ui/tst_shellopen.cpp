@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The Help menu's links handed to the real Windows shell (ShellExecuteA). Built for Windows
-// only and run under Wine, whose shell passes links on to the host's xdg-open and xdg-email;
-// the test run puts recorders of its own in their place, which write what they were given
-// to the file named in VELMAR_LINK_LOG.
+// only and run under Wine, whose shell passes links on to a program of the host; the test
+// names recorders of its own as the only such programs, which write what they were given to
+// the file named in VELMAR_LINK_LOG.
 
 #include "tests/ui/windowtest.h"
 
@@ -10,7 +10,10 @@
 
 #include <QAction>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+
+#include <windows.h>
 
 using modGlobals::Maker;
 
@@ -19,12 +22,29 @@ class tst_ShellOpen : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void linksReachTheShell_data();
     void linksReachTheShell();
 
 private:
     [[nodiscard]] static QString logPath();
 };
+
+// Wine's shell hands a web link to the first program in the Browsers list under
+// HKCU\Software\Wine\WineBrowser that it can start, a mailto link to the first in Mailers.
+// Its own lists start with the host's /usr/bin/open, which xdg-utils installs, and then look
+// on PATH. Here each list names one recorder by its full path, so nothing of the host's is tried.
+void tst_ShellOpen::initTestCase()
+{
+    const QString recorders = qEnvironmentVariable("VELMAR_LINK_RECORDERS");
+    QVERIFY2(!recorders.isEmpty(), "VELMAR_LINK_RECORDERS names the recorders' folder");
+    for (const auto &[list, program] : {std::pair{L"Browsers", u"xdg-open"}, std::pair{L"Mailers", u"xdg-email"}}) {
+        const std::wstring value = (u'"' + QDir(recorders).filePath(QString::fromUtf16(program)) + u'"').toStdWString();
+        const LSTATUS written = RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Wine\\WineBrowser", list, REG_SZ,
+                                                value.c_str(), static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+        QCOMPARE(written, ERROR_SUCCESS);
+    }
+}
 
 QString tst_ShellOpen::logPath()
 {

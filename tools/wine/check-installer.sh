@@ -6,13 +6,17 @@
 # uninstaller must take all of that away again. A second round installs into a folder given
 # with /D= and checks that the uninstaller leaves a file of the user's there, and the folder.
 #
-#   tools/wine/check-installer.sh SETUP.exe STAGED-FOLDER APP-ID VERSION
+#   tools/wine/check-installer.sh SETUP.exe STAGED-FOLDER IDENTITY.sh
+#
+# IDENTITY.sh is the build's record of the program's identity (title, maker, app id, version).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 setup=$(realpath "$1")
 stage=$(realpath "$2")
-app_id=$3
-version=$4
+source "$3"
+app_id=$VELMAR_APP_ID
+version=$PROJECT_VERSION
+program=$VELMAR_NAME.exe
 
 # Always a prefix of its own, beside the installer, made afresh and removed after a pass.
 export WINEPREFIX
@@ -36,7 +40,7 @@ grep -q -a 'level="asInvoker"' "$setup" ||
 
 local_appdata=$(wine_ cmd /c echo %LOCALAPPDATA% | tr -d '\r') || true
 appdata=$(wine_ cmd /c echo %APPDATA% | tr -d '\r') || true
-shortcut=$(unix_path "$appdata\\Microsoft\\Windows\\Start Menu\\Programs\\Velmar.lnk") || true
+shortcut=$(unix_path "$appdata\\Microsoft\\Windows\\Start Menu\\Programs\\$VELMAR_TITLE.lnk") || true
 if [ -z "$local_appdata" ] || [ -z "$shortcut" ]; then
     echo "check-installer: could not make the Wine prefix $WINEPREFIX" >&2
     exit 1
@@ -56,8 +60,8 @@ check_installed() {
     [ -f "$dir/uninstall.exe" ] || fail "no uninstall.exe in $win_dir"
     if [ ! -f "$shortcut" ]; then
         fail "no Start-menu shortcut $shortcut"
-    elif ! strings -a "$shortcut" | grep -q -F "$win_dir\\velmar.exe"; then
-        fail "the Start-menu shortcut does not point to $win_dir\\velmar.exe"
+    elif ! strings -a "$shortcut" | grep -q -F "$win_dir\\$program"; then
+        fail "the Start-menu shortcut does not point to $win_dir\\$program"
     fi
 
     local name expected actual
@@ -66,10 +70,12 @@ check_installed() {
         [ "$actual" = "$expected" ] ||
             fail "uninstall entry: $name is '${actual:-missing}', not '$expected'"
     done <<EOF
-DisplayName|Velmar
+DisplayName|$VELMAR_TITLE
 DisplayVersion|$version
-Publisher|Ashgrove
-DisplayIcon|$win_dir\\velmar.exe,0
+Publisher|$VELMAR_MAKER
+DisplayIcon|$win_dir\\$program,0
+URLInfoAbout|$VELMAR_HOMEPAGE
+Contact|$VELMAR_CONTACT
 InstallLocation|$win_dir
 UninstallString|"$win_dir\\uninstall.exe"
 QuietUninstallString|"$win_dir\\uninstall.exe" /S
@@ -102,10 +108,10 @@ check_removed() {
     done < <(cd "$stage" && find . -mindepth 1 | sed 's|^\./||')
 }
 
-expected_version_line=$(wine_ "$stage/velmar-cli.exe" --version | tr -d '\r')
+expected_version_line="velmar-cli $version"
 
 # Round 1: the default folder, then a plain uninstall that leaves nothing.
-default_dir="$local_appdata\\Programs\\Velmar"
+default_dir="$local_appdata\\Programs\\$VELMAR_TITLE"
 wine_ "$setup" /S || fail "the silent install failed"
 finish_wine
 check_installed "$default_dir"
@@ -115,7 +121,7 @@ check_removed "$default_dir"
 [ ! -e "$(unix_path "$default_dir")" ] || fail "the uninstaller left the folder $default_dir"
 
 # Round 2: a folder of the user's choosing that holds a file of their own.
-chosen_dir='C:\Tools\Velmar'
+chosen_dir="C:\\Tools\\$VELMAR_TITLE"
 chosen=$(unix_path "$chosen_dir")
 wine_ "$setup" /S "/D=$chosen_dir" || fail "the silent install into $chosen_dir failed"
 finish_wine

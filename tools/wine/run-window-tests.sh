@@ -11,9 +11,9 @@ dir=$1
 
 # The link suite's stand-ins for xdg-open and xdg-email, beside the suites.
 if [ -d "$dir/link-recorders" ]; then
-    export PATH="$dir/link-recorders:$PATH"
+    VELMAR_LINK_RECORDERS=$(cd "$dir/link-recorders" && pwd)
     VELMAR_LINK_LOG=$(mktemp)
-    export VELMAR_LINK_LOG
+    export VELMAR_LINK_RECORDERS VELMAR_LINK_LOG
 fi
 
 failed=0
