@@ -63,7 +63,7 @@ std::uint64_t decodeByTables(const PasswordDigits &digits)
 
 std::uint64_t decoder_detail::decodeToWord(Decoder decoder, const PasswordDigits &digits)
 {
-    const bool plainDigits = allDecimalDigits(digits);
+    const bool plainDigits = tables::InUse && allDecimalDigits(digits);
     if (decoder == Decoder::Password)
         return plainDigits ? decodeByTables<Decoder::Password>(digits) : wordOf(plain::decodePassword(digits));
     return plainDigits ? decodeByTables<Decoder::PasswordBits>(digits) : wordOf(plain::decodePasswordBits(digits));

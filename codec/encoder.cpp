@@ -32,7 +32,7 @@ bool inTables(const Record &r)
 
 PasswordDigits encodePassword(const Record &record)
 {
-    if (!inTables(record))
+    if (!tables::InUse || !inTables(record))
         return plain::encodePassword(record);
 
     const auto c = static_cast<std::size_t>(record.circuit);

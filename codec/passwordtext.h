@@ -10,6 +10,12 @@
 
 namespace velmar {
 
+// The most a password box holds, in UTF-16 code units, in the window and on the web page
+// alike: the toolkit's own limit, far more than a password, and short enough that a huge
+// paste neither stalls the box nor keeps it busy laying the text out. Only the first ten
+// digits are ever read.
+inline constexpr int PasswordBoxLimit = 32767;
+
 // UTF-8 text; a byte that is not part of a well-formed sequence is one character of its own.
 [[nodiscard]] PasswordDigits readPasswordDigits(std::string_view utf8);
 

@@ -17,7 +17,9 @@ public:
     void offer(std::string_view candidate, std::string change)
     {
         const PasswordDigits password = readPasswordDigits(candidate);
-        const bool known = std::ranges::any_of(found_, [&](const Repair &r) { return r.password == password; });
+        // The iterator forms, not std::ranges: the WebAssembly build's C++ library (LLVM 14's)
+        // has no range algorithms yet.
+        const bool known = std::any_of(found_.begin(), found_.end(), [&](const Repair &r) { return r.password == password; });
         if (known)
             return;
         const std::optional<Record> record = decode(decoder_, password);
@@ -27,7 +29,7 @@ public:
 
     [[nodiscard]] std::vector<Repair> sorted() &&
     {
-        std::ranges::sort(found_, {}, &Repair::password);
+        std::sort(found_.begin(), found_.end(), [](const Repair &a, const Repair &b) { return a.password < b.password; });
         return std::move(found_);
     }
 

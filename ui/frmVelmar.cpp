@@ -93,11 +93,6 @@ qreal layoutScale(const QFont &font)
     return std::max(1.0, QFontMetricsF(font).height() / QFontMetricsF(usual).height());
 }
 
-// The toolkit's own limit: far more than a password, and short enough that a huge paste
-// neither stalls the window nor keeps it busy laying the text out at every caret blink. Only
-// the first ten digits are ever read.
-constexpr int PasswordBoxLimit = 32767;
-
 QString fromCodec(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -227,7 +222,7 @@ frmVelmar::frmVelmar(QWidget *parent)
 void frmVelmar::buildPasswordRow()
 {
     txtPW->setObjectName(u"txtPW"_s);
-    txtPW->setMaxLength(PasswordBoxLimit);
+    txtPW->setMaxLength(velmar::PasswordBoxLimit);
     txtPW->setAccessibleName(u"Password"_s);
     new PasswordKeyFilter(txtPW, [this](int &keyAscii) { txtPW_KeyPress(keyAscii); });
 

@@ -18,6 +18,14 @@
 
 namespace velmar::tables {
 
+// Whether the encoder and the decoders run on these tables: on unless the build turns
+// VELMAR_CODEC_TABLES off. They hold about 31 KB, which a native program does not notice and
+// the web page's WebAssembly module does without, reading the format bit by bit instead.
+#ifndef VELMAR_CODEC_TABLES
+#define VELMAR_CODEC_TABLES 1
+#endif
+inline constexpr bool InUse = VELMAR_CODEC_TABLES;
+
 // Ten digits 0-16, a byte each: positions 0-7 in low, position 0 lowest, and 8-9 in high.
 // Digits added lane by lane never carry into the next byte.
 struct DigitLanes {

@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: MIT
+// The web page's codec (its WebAssembly module, through the same JavaScript the page runs)
+// against the native codec as velmar-cli answers: every record encoded, both decoders on a
+// large seeded sample of texts, and repair, byte for byte.
+//   VELMAR_SITE=build-web/site VELMAR_CLI=build/cli/velmar-cli node --test tests/web/codec.test.mjs
+import assert from 'node:assert/strict';
+import { execFile, spawnSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { before, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+
+const site = process.env.VELMAR_SITE;
+const cli = process.env.VELMAR_CLI;
+assert.ok(site && cli, 'set VELMAR_SITE (the built site) and VELMAR_CLI (velmar-cli)');
+
+const wasm = readFileSync(join(site, 'velmar.wasm'));
+const { Codec, DecodePassword, DecodePasswordBits } = await import(pathToFileURL(join(site, 'velmar.js')).href);
+let codec;
+
+before(async () => {
+    codec = await Codec.load(wasm);
+});
+
+function run(args, input = '') {
+    const result = spawnSync(cli, args, { input, encoding: 'utf8', maxBuffer: 1 << 28 });
+    assert.equal(result.error, undefined);
+    return result;
+}
+
+// velmar-cli's answer to each command line, several at a time.
+async function runAll(commands, parallel = 8) {
+    const results = [];
+    let nextCommand = 0;
+    const worker = async () => {
+        while (nextCommand < commands.length) {
+            const i = nextCommand++;
+            results[i] = await new Promise(done => {
+                execFile(cli, commands[i], (error, stdout, stderr) =>
+                    done({ status: error ? error.code : 0, stdout, stderr }));
+            });
+        }
+    };
+    await Promise.all(Array.from({ length: parallel }, worker));
+    return results;
+}
+
+function lines(text) {
+    assert.ok(text.endsWith('\n'), 'velmar-cli ends its answer with a newline');
+    return text.slice(0, -1).split('\n');
+}
+
+// A small seeded generator (mulberry32), so that a failure can be repeated.
+function random(seed) {
+    let state = seed >>> 0;
+    return () => {
+        state = (state + 0x6d2b79f5) >>> 0;
+        let t = Math.imul(state ^ (state >>> 15), 1 | state);
+        t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+        return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+    };
+}
+
+function* allRecords() {
+    for (let circuit = 0; circuit < codec.circuitNames.length; ++circuit)
+        for (let wins = 0; wins <= codec.maxWins; ++wins)
+            for (let losses = 0; losses <= codec.maxLosses; ++losses)
+                for (let kos = 0; kos <= codec.maxKos; ++kos)
+                    yield { circuit, wins, losses, kos };
+}
+
+const recordText = r => (r ? `${codec.circuitNames[r.circuit]} ${r.wins} ${r.losses} ${r.kos}` : codec.refusalText);
+
+test('the module needs nothing from outside: no imports, no glue', () => {
+    assert.deepEqual(WebAssembly.Module.imports(new WebAssembly.Module(wasm)), []);
+});
+
+test('title and version are the native ones', () => {
+    assert.equal(run(['--version']).stdout, `velmar-cli ${codec.version}\n`);
+    assert.equal(codec.titleWithVersion, `${codec.title} V${codec.version}`);
+});
+
+test('every record encodes as velmar-cli encodes it, with the same verdict', () => {
+    const records = [...allRecords()];
+    assert.equal(records.length, 90000);
+    const input = records.map(r => `${r.circuit} ${r.wins} ${r.losses} ${r.kos}\n`).join('');
+    const result = run(['encode', '--batch'], input);
+    assert.equal(result.status, 0, result.stderr);
+    const expected = lines(result.stdout);
+    records.forEach((r, i) => {
+        const answer = `${codec.encode(r.circuit, r.wins, r.losses, r.kos)}\t${codec.status(r.wins, r.kos)}`;
+        if (answer !== expected[i])
+            assert.equal(answer, expected[i], JSON.stringify(r));
+    });
+});
+
+test('a record outside the ranges has no password', () => {
+    const last = codec.circuitNames.length - 1;
+    for (const [c, w, l, k] of [[-1, 0, 0, 0], [last + 1, 0, 0, 0], [0, codec.maxWins + 1, 0, 0], [0, 0, codec.maxLosses + 1, 0],
+        [0, 0, 0, codec.maxKos + 1], [0, -1, 0, 0], [0, 0x10000, 0, 0], [0x10000, 0, 0, 0]])
+        assert.equal(codec.encode(c, w, l, k), '', `${c} ${w} ${l} ${k}`);
+});
+
+// Texts of every kind the password box may hold: passwords as shown, as typed and with slips,
+// digits with blanks anywhere, letters, tabs, signs, other scripts' digits, emoji, a lone
+// surrogate (which reaches the module as U+FFFD, as it would velmar-cli).
+function sampleTexts(count, seed) {
+    const next = random(seed);
+    const pick = items => items[Math.floor(next() * items.length)];
+    const digit = () => String(Math.floor(next() * 10));
+    const others = ['a', 'O', 'l', '-', '.', '+', '\t', '\u00a0', '\u2007', '\uff10', '\u0663', 'é', '€', '😀', '\ud800', '\u202e'];
+    const records = [...allRecords()];
+    const texts = [];
+    while (texts.length < count) {
+        const r = pick(records);
+        let text = codec.encode(r.circuit, r.wins, r.losses, r.kos);
+        switch (Math.floor(next() * 6)) {
+        case 0:
+            break;
+        case 1:
+            text = text.replaceAll(' ', '');
+            break;
+        case 2: { // one digit misread
+            const at = pick([0, 1, 2, 4, 5, 6, 8, 9, 10, 11]);
+            text = text.slice(0, at) + digit() + text.slice(at + 1);
+            break;
+        }
+        case 3: { // blanks and a stray character anywhere, and a tail
+            const chars = Array.from(text.replaceAll(' ', ''));
+            chars.splice(Math.floor(next() * 11), 0, next() < 0.5 ? ' ' : pick(others));
+            text = ' '.repeat(Math.floor(next() * 3)) + chars.join(next() < 0.3 ? ' ' : '') + pick(['', ' ', '9', 'x', '  12']);
+            break;
+        }
+        case 4: // random digits, of any length up to 14
+            text = Array.from({ length: Math.floor(next() * 15) }, digit).join('');
+            break;
+        default: // anything
+            text = Array.from({ length: Math.floor(next() * 14) }, () => (next() < 0.6 ? digit() : pick([' ', ...others]))).join('');
+        }
+        texts.push(text);
+    }
+    return texts;
+}
+
+for (const [decoder, name, option] of [[DecodePassword, 'decodePassword', []], [DecodePasswordBits, 'decodePasswordBits', ['--trial']]]) {
+    test(`${name} reads 120,000 texts as velmar-cli does`, () => {
+        const texts = sampleTexts(120000, 14 + decoder);
+        // A full password box: the most it holds, with the password at its very end.
+        const limit = codec.passwordBoxLimit;
+        texts.push(' '.repeat(limit - 10) + texts[0].replaceAll(' ', '').padEnd(10, '0'), '€'.repeat(limit), '');
+        const result = run(['decode', ...option, '--batch'], texts.map(t => `${t}\n`).join(''));
+        assert.equal(result.status, 0, result.stderr);
+        const expected = lines(result.stdout);
+        assert.equal(expected.length, texts.length);
+        let accepted = 0;
+        texts.forEach((text, i) => {
+            const record = codec.decode(text, decoder);
+            accepted += record ? 1 : 0;
+            const answer = recordText(record);
+            if (answer !== expected[i])
+                assert.equal(answer, expected[i], JSON.stringify(text));
+        });
+        assert.ok(accepted > texts.length / 4 && accepted < texts.length, `${accepted} of the texts accepted`);
+    });
+
+    test(`repair with ${name} lists what velmar-cli repair${option.length ? ' --trial' : ''} lists`, async () => {
+        const next = random(27 + decoder);
+        const texts = sampleTexts(3000, 5 + decoder)
+            .map(t => t.replaceAll(' ', ''))
+            .filter(t => /^[0-9]{10}$/.test(t))
+            .slice(0, 300);
+        for (let i = 0; i < 60; ++i) {
+            const t = texts[i];
+            const at = Math.floor(next() * 10);
+            texts.push(t.slice(0, at) + t.slice(at + 1), t.slice(0, at) + String(i % 10) + t.slice(at));
+        }
+        texts.push('134 556 4381', ' 1 3 4 5 5 6 4 3 8 ', '', '12345678', '123456789012', '134-556-4380', '134 556 438O');
+        const results = await runAll(texts.map(text => ['repair', ...option, '--', text]));
+        let found = 0;
+        texts.forEach((text, i) => {
+            const result = results[i];
+            const repairs = codec.repair(text, decoder);
+            if (repairs === null) {
+                assert.equal(result.status, 2, `velmar-cli repairs ${JSON.stringify(text)}`);
+                return;
+            }
+            found += repairs.length;
+            const answer = repairs.map(r => `${r.password}\t${recordText(r.record)}\t${r.change}\n`).join('');
+            assert.equal(answer, result.stdout, JSON.stringify(text));
+            assert.equal(result.status, repairs.length ? 0 : 1, JSON.stringify(text));
+        });
+        assert.ok(found > texts.length, `${found} repairs found`);
+    });
+}
+
+test('repair finds nothing, in the codec\'s words, where nothing is one change away', () => {
+    assert.deepEqual(codec.repair('000 000 0000'), []);
+    const result = run(['repair', '000 000 0000']);
+    assert.equal(result.status, 1);
+    assert.ok(result.stderr.includes(codec.nothingToRepairText), result.stderr);
+});

@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: MIT
+#include "web/codecapi.h"
+
+#include "codec/decoder.h"
+#include "codec/encoder.h"
+#include "codec/messages.h"
+#include "codec/passwordtext.h"
+#include "codec/record.h"
+#include "codec/repair.h"
+#include "codec/version.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// A UTF-16 code unit takes at most three bytes in UTF-8 (a pair of them takes four).
+constexpr std::size_t InputCapacity = 3 * static_cast<std::size_t>(velmar::PasswordBoxLimit);
+std::array<std::uint8_t, InputCapacity> input;
+
+// Room for the longest text the codec answers with: a name, a verdict, a change.
+std::array<std::uint8_t, 128> output;
+
+std::vector<velmar::Repair> repairs;
+
+std::uint32_t answer(std::string_view text)
+{
+    const std::size_t size = std::min(text.size(), output.size());
+    std::copy_n(text.begin(), size, output.begin());
+    return static_cast<std::uint32_t>(size);
+}
+
+std::string_view inputText(std::uint32_t length)
+{
+    return {reinterpret_cast<const char *>(input.data()), std::min<std::size_t>(length, input.size())};
+}
+
+std::optional<velmar::Decoder> decoderOf(std::int32_t decoder)
+{
+    switch (decoder) {
+    case VELMAR_DECODE_PASSWORD:
+        return velmar::Decoder::Password;
+    case VELMAR_DECODE_PASSWORD_BITS:
+        return velmar::Decoder::PasswordBits;
+    }
+    return std::nullopt;
+}
+
+std::int32_t packed(const velmar::Record &r)
+{
+    return r.circuit | r.wins << 8 | r.losses << 16 | r.kos << 24;
+}
+
+const velmar::Repair *repairAt(std::int32_t index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= repairs.size())
+        return nullptr;
+    return &repairs[static_cast<std::size_t>(index)];
+}
+
+} // namespace
+
+uint8_t *velmar_input(void)
+{
+    return input.data();
+}
+
+uint32_t velmar_input_capacity(void)
+{
+    return static_cast<std::uint32_t>(input.size());
+}
+
+const uint8_t *velmar_output(void)
+{
+    return output.data();
+}
+
+uint32_t velmar_title(void)
+{
+    return answer(velmar::Title);
+}
+
+uint32_t velmar_version(void)
+{
+    return answer(velmar::VersionText);
+}
+
+uint32_t velmar_title_with_version(void)
+{
+    return answer(velmar::TitleWithVersion);
+}
+
+uint32_t velmar_refusal_text(void)
+{
+    return answer(velmar::RefusalText);
+}
+
+uint32_t velmar_nothing_to_repair_text(void)
+{
+    return answer(velmar::NothingToRepairText);
+}
+
+int32_t velmar_circuit_count(void)
+{
+    return velmar::CircuitCount;
+}
+
+uint32_t velmar_circuit_name(int32_t circuit)
+{
+    return answer(velmar::circuitName(circuit));
+}
+
+int32_t velmar_max_wins(void)
+{
+    return velmar::MaxWins;
+}
+
+int32_t velmar_max_losses(void)
+{
+    return velmar::MaxLosses;
+}
+
+int32_t velmar_max_kos(void)
+{
+    return velmar::MaxKos;
+}
+
+int32_t velmar_password_box_limit(void)
+{
+    return velmar::PasswordBoxLimit;
+}
+
+uint32_t velmar_encode(int32_t circuit, int32_t wins, int32_t losses, int32_t kos)
+{
+    const velmar::Record record{static_cast<std::int16_t>(circuit), static_cast<std::int16_t>(wins),
+                                static_cast<std::int16_t>(losses), static_cast<std::int16_t>(kos)};
+    // A number that 16 bits do not hold is out of range too, not the record it wraps to.
+    if (!velmar::isShowable(record) || record.circuit != circuit || record.wins != wins || record.losses != losses
+        || record.kos != kos)
+        return 0;
+    const velmar::PasswordDigits digits = velmar::encodePassword(record);
+    return answer(velmar::groupedPassword(digits));
+}
+
+uint32_t velmar_status(int32_t wins, int32_t kos)
+{
+    return answer(velmar::statusText(wins, kos));
+}
+
+int32_t velmar_decode(int32_t decoder, uint32_t length)
+{
+    const std::optional<velmar::Decoder> which = decoderOf(decoder);
+    if (!which)
+        return -1;
+    const std::optional<velmar::Record> record = velmar::decode(*which, velmar::readPasswordDigits(inputText(length)));
+    return record ? packed(*record) : -1;
+}
+
+int32_t velmar_repair(int32_t decoder, uint32_t length)
+{
+    repairs.clear();
+    const std::optional<velmar::Decoder> which = decoderOf(decoder);
+    const std::optional<std::string> digits = velmar::repairDigits(inputText(length));
+    if (!which || !digits)
+        return -1;
+    repairs = velmar::repairPassword(*digits, *which);
+    return static_cast<int32_t>(repairs.size());
+}
+
+int32_t velmar_repair_record(int32_t index)
+{
+    const velmar::Repair *repair = repairAt(index);
+    return repair ? packed(repair->record) : -1;
+}
+
+uint32_t velmar_repair_password(int32_t index)
+{
+    const velmar::Repair *repair = repairAt(index);
+    return repair ? answer(velmar::groupedPassword(repair->password)) : 0;
+}
+
+uint32_t velmar_repair_change(int32_t index)
+{
+    const velmar::Repair *repair = repairAt(index);
+    return repair ? answer(repair->change) : 0;
+}

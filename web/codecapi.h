@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The codec as the web page calls it: a C interface over a WebAssembly module's memory, and
+// the only thing the page calls. Everything the page shows that belongs to the codec (the
+// circuit names, the grouped password, the verdicts, the refusal, the repairs and their
+// changes, the title and version) comes through here, so the page keeps no copy of it.
+//
+// Texts cross in two buffers inside the module. The page writes the password box's text, as
+// UTF-8, into the input buffer and passes its length in bytes; a function that answers with a
+// text writes it, as UTF-8 without a terminator, into the output buffer and returns its
+// length in bytes (0 for no text). A record crosses as one number: circuit, wins, losses and
+// KOs a byte each, circuit lowest; a refused password as -1.
+
+#include <stdint.h>
+
+#if defined(__wasm__)
+#define VELMAR_EXPORT(name) __attribute__((export_name(#name)))
+#else
+#define VELMAR_EXPORT(name)
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// The decoders: the Decode button's, and File > Decode's.
+#define VELMAR_DECODE_PASSWORD 0
+#define VELMAR_DECODE_PASSWORD_BITS 1
+
+VELMAR_EXPORT(velmar_input) uint8_t *velmar_input(void);
+// Bytes the input buffer holds: the password box's limit in UTF-16 code units, at the most
+// three bytes each in UTF-8.
+VELMAR_EXPORT(velmar_input_capacity) uint32_t velmar_input_capacity(void);
+VELMAR_EXPORT(velmar_output) const uint8_t *velmar_output(void);
+
+// "Velmar", "0.5" and "Velmar V0.5".
+VELMAR_EXPORT(velmar_title) uint32_t velmar_title(void);
+VELMAR_EXPORT(velmar_version) uint32_t velmar_version(void);
+VELMAR_EXPORT(velmar_title_with_version) uint32_t velmar_title_with_version(void);
+
+// "Invalid Checksum!", and what a repair says when it finds nothing.
+VELMAR_EXPORT(velmar_refusal_text) uint32_t velmar_refusal_text(void);
+VELMAR_EXPORT(velmar_nothing_to_repair_text) uint32_t velmar_nothing_to_repair_text(void);
+
+// The circuits by number, and the ranges of the record's numbers (each from 0).
+VELMAR_EXPORT(velmar_circuit_count) int32_t velmar_circuit_count(void);
+VELMAR_EXPORT(velmar_circuit_name) uint32_t velmar_circuit_name(int32_t circuit);
+VELMAR_EXPORT(velmar_max_wins) int32_t velmar_max_wins(void);
+VELMAR_EXPORT(velmar_max_losses) int32_t velmar_max_losses(void);
+VELMAR_EXPORT(velmar_max_kos) int32_t velmar_max_kos(void);
+
+// The most UTF-16 code units the password box holds.
+VELMAR_EXPORT(velmar_password_box_limit) int32_t velmar_password_box_limit(void);
+
+// The record's password, grouped "000 000 0000"; no text for a record outside the ranges.
+VELMAR_EXPORT(velmar_encode) uint32_t velmar_encode(int32_t circuit, int32_t wins, int32_t losses, int32_t kos);
+// "Password Valid." or "Password Not Workable." for a record with these wins and KOs.
+VELMAR_EXPORT(velmar_status) uint32_t velmar_status(int32_t wins, int32_t kos);
+
+// The record that the decoder reads from the input buffer's first length bytes, or -1.
+VELMAR_EXPORT(velmar_decode) int32_t velmar_decode(int32_t decoder, uint32_t length);
+
+// Looks for the valid passwords one change away from the input buffer's first length bytes
+// (9 to 11 digits; blanks are dropped) and returns how many it found, or -1 when the text is
+// not such digits. Each is then read by its index, in ascending order of password: its
+// record, its grouped password and its change ("digit 10: 1 -> 0"). An index out of range
+// gives -1 or no text.
+VELMAR_EXPORT(velmar_repair) int32_t velmar_repair(int32_t decoder, uint32_t length);
+VELMAR_EXPORT(velmar_repair_record) int32_t velmar_repair_record(int32_t index);
+VELMAR_EXPORT(velmar_repair_password) uint32_t velmar_repair_password(int32_t index);
+VELMAR_EXPORT(velmar_repair_change) uint32_t velmar_repair_change(int32_t index);
+
+#ifdef __cplusplus
+}
+#endif
