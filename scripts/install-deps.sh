@@ -2,8 +2,12 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages that Velmar needs, and only those missing.
 #   install-deps.sh run        building and running the program: compiler, CMake, Qt
-#   install-deps.sh test       the above, and the test tools: GoogleTest, Benchmark, clang and
-#                              LLVM for fuzzing, the desktop-file and AppStream validators, lintian
+#   install-deps.sh web        building the web page: clang and its WebAssembly C and C++
+#                              libraries, CMake, zip
+#   install-deps.sh web-serve  the same, and Node.js to serve the page (build-web.sh --serve)
+#   install-deps.sh test       the run and web sets, and the test tools: GoogleTest, Benchmark,
+#                              clang and LLVM for fuzzing, the desktop-file and AppStream
+#                              validators, lintian, Node.js, npm and Chromium
 #   install-deps.sh windows    the above's run set, and the cross build for Windows: MinGW-w64,
 #                              Wine, NSIS and the tools of its tests
 #   install-deps.sh qt-source  a deb-src entry for this machine's Debian release, from which the
@@ -21,7 +25,18 @@ test=(
     clang clang-14 libclang-rt-14-dev llvm-14
     xvfb xauth
     desktop-file-utils appstream dpkg-dev file groff-base lintian
+    chromium
 )
+web=(
+    cmake ninja-build zip
+    clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
+)
+# Node.js and npm, for serving and testing the web page: Debian's, unless the machine has a
+# node and an npm of its own (NodeSource's nodejs package carries npm and conflicts with
+# Debian's npm package).
+node=()
+command -v node >/dev/null || node+=(nodejs)
+command -v npm >/dev/null || node+=(npm)
 windows=(
     dpkg-dev git
     g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
@@ -74,10 +89,13 @@ fi
 
 case ${1:-} in
 run) packages=("${run[@]}") ;;
-test) packages=("${run[@]}" "${test[@]}") ;;
+web) packages=("${web[@]}") ;;
+web-serve) packages=("${web[@]}" "${node[@]}") ;;
+test) packages=("${run[@]}" "${test[@]}" "${web[@]}" "${node[@]}") ;;
 windows) packages=("${run[@]}" "${windows[@]}") ;;
-*) echo "usage: $0 run|test|windows|qt-source" >&2; exit 2 ;;
+*) echo "usage: $0 run|web|web-serve|test|windows|qt-source" >&2; exit 2 ;;
 esac
+mapfile -t packages < <(printf '%s\n' "${packages[@]}" | awk '!seen[$0]++')
 
 # One dpkg-query for all of them keeps the usual case, nothing missing, quick.
 installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null \

@@ -49,19 +49,33 @@ export class Codec {
         this.passwordBoxLimit = exports.velmar_password_box_limit();
     }
 
-    // The answer the module left in its output buffer. The views are made anew each time:
-    // the module's memory may have grown, which replaces its buffer.
+    // Views of the module's input and output buffers, made anew when its memory has grown,
+    // which replaces the memory's buffer.
+    #memory = null;
+    #inputView;
+    #outputView;
+
+    #views() {
+        const e = this.#exports;
+        if (this.#memory !== e.memory.buffer) {
+            this.#memory = e.memory.buffer;
+            this.#inputView = new Uint8Array(this.#memory, e.velmar_input(), e.velmar_input_capacity());
+            this.#outputView = new Uint8Array(this.#memory, e.velmar_output());
+        }
+    }
+
+    // The answer the module left in its output buffer.
     #text(length) {
         if (length === noText)
             return '';
-        return this.#utf8.decode(new Uint8Array(this.#exports.memory.buffer, this.#exports.velmar_output(), length));
+        this.#views();
+        return this.#utf8.decode(this.#outputView.subarray(0, length));
     }
 
     // Writes text into the module's input buffer; returns its length in bytes there.
     #input(text) {
-        const e = this.#exports;
-        const buffer = new Uint8Array(e.memory.buffer, e.velmar_input(), e.velmar_input_capacity());
-        return this.#bytes.encodeInto(text, buffer).written;
+        this.#views();
+        return this.#bytes.encodeInto(text, this.#inputView).written;
     }
 
     static #record(packed) {

@@ -319,12 +319,14 @@ for (const colorScheme of ['light', 'dark']) {
                 };
                 const pairs = [];
                 for (const e of document.querySelectorAll('h1 span, legend, label, select, input, button, output, p, summary, a, li')) {
-                    if (!e.getClientRects().length || !e.textContent.trim() && !e.value)
+                    if (!e.getClientRects().length)
                         continue;
                     const style = getComputedStyle(e);
-                    pairs.push({ what: `${e.tagName.toLowerCase()}#${e.id}${e.className ? `.${e.className}` : ''}`, fg: style.color, bg: opaque(e) });
-                    if (['SELECT', 'INPUT'].includes(e.tagName) && e.type !== 'radio')
+                    if (['SELECT', 'INPUT'].includes(e.tagName))
                         pairs.push({ what: `border of ${e.id}`, fg: style.borderTopColor, bg: opaque(e.parentElement), border: true });
+                    if (e.type === 'radio' || !e.textContent.trim() && !e.value)
+                        continue;
+                    pairs.push({ what: `${e.tagName.toLowerCase()}#${e.id}${e.className ? `.${e.className}` : ''}`, fg: style.color, bg: opaque(e) });
                 }
                 const box = document.getElementById('txtPW');
                 box.focus();
