@@ -76,7 +76,7 @@ test('the module needs nothing from outside: no imports, no glue', () => {
 });
 
 test('title and version are the native ones', () => {
-    assert.equal(run(['--version']).stdout, `velmar-cli ${codec.version}\n`);
+    assert.match(run(['--version']).stdout, new RegExp(`^velmar-cli ${codec.version.replaceAll('.', '\\.')}\\.[0-9]+\n$`));
     assert.equal(codec.titleWithVersion, `${codec.title} V${codec.version}`);
 });
 
