@@ -18,20 +18,21 @@ export class Codec {
 
     // source: the module's bytes, or a response (or its promise) from fetching it.
     static async load(source) {
-        let module;
+        let instantiated;
         if (source instanceof ArrayBuffer || ArrayBuffer.isView(source)) {
-            module = await WebAssembly.compile(source);
+            instantiated = await WebAssembly.instantiate(source, {});
         } else {
             const response = await source;
             if (!response.ok)
                 throw new Error(`${response.url}: ${response.status} ${response.statusText}`);
-            // Streaming needs the server to say application/wasm; some static hosts do not.
-            module = await WebAssembly.compileStreaming(response.clone())
-                .catch(() => response.arrayBuffer().then(bytes => WebAssembly.compile(bytes)));
+            // Compiling while the module downloads needs the server to say application/wasm,
+            // which some static hosts do not.
+            instantiated = response.headers.get('Content-Type')?.startsWith('application/wasm')
+                ? await WebAssembly.instantiateStreaming(response, {})
+                : await WebAssembly.instantiate(await response.arrayBuffer(), {});
         }
-        const instance = await WebAssembly.instantiate(module, {});
-        instance.exports._initialize();
-        return new Codec(instance.exports);
+        instantiated.instance.exports._initialize();
+        return new Codec(instantiated.instance.exports);
     }
 
     constructor(exports) {
@@ -280,8 +281,15 @@ async function startPage() {
         status.classList.add('refused');
         return;
     }
-    if ('serviceWorker' in navigator)
-        navigator.serviceWorker.register(new URL('sw.js', import.meta.url)).catch(() => {});
+    // The files are kept for use offline once the page has loaded, so that keeping them does
+    // not hold up its first view.
+    if ('serviceWorker' in navigator) {
+        const register = () => navigator.serviceWorker.register(new URL('sw.js', import.meta.url)).catch(() => {});
+        if (document.readyState === 'complete')
+            register();
+        else
+            addEventListener('load', register, { once: true });
+    }
 }
 
 if (typeof document !== 'undefined' && document.getElementById('frmVelmar'))

@@ -350,6 +350,23 @@ for (const colorScheme of ['light', 'dark']) {
     }
 }
 
+test('a host that serves the module without its WebAssembly type serves a working page too', { timeout }, async () => {
+    // A context of its own, without the service worker, which would answer from its cache.
+    const plain = await browser.newContext({ serviceWorkers: 'block' });
+    const page = await plain.newPage();
+    let retyped = 0;
+    await page.route('**/velmar.wasm', async route => {
+        const response = await route.fetch();
+        await route.fulfill({ response, headers: { ...response.headers(), 'content-type': 'application/octet-stream' } });
+        ++retyped;
+    });
+    await page.goto(server.url);
+    await page.waitForFunction(() => document.getElementById('txtPW').value !== '');
+    expectRecord(await shown(page), 0, 0, 0, 0);
+    assert.ok(retyped > 0);
+    await plain.close();
+});
+
 test('no request leaves the page\'s origin, and nothing is reported on the console', { timeout }, async () => {
     const page = await openPage();
     await page.close();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Takes the README's pictures of the web page in Debian's Chromium: a phone and a desktop
 // width, light and dark, each after a password was typed and decoded (accepted on the phone,
-// refused with its repairs on the desktop).
+// with the About section open, and refused with its repairs on the desktop).
 //   node tools/web/screenshots.mjs SITE OUTPUT_FOLDER
 // Needs playwright-core from tests/web (npm ci there).
 import { join } from 'node:path';
@@ -24,7 +24,7 @@ const browser = await chromium.launch({
 });
 try {
     const shots = [
-        { name: 'web-phone', viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, password: '9300184531' },
+        { name: 'web-phone', viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, password: '9300184531', about: true },
         { name: 'web-desktop', viewport: { width: 1024, height: 760 }, deviceScaleFactor: 1, password: '1345165340' },
     ];
     for (const shot of shots) {
@@ -37,6 +37,8 @@ try {
             await page.keyboard.press('Control+A');
             await page.keyboard.type(shot.password);
             await page.keyboard.press('Enter');
+            if (shot.about)
+                await page.evaluate(() => { document.getElementById('mnuAbout').open = true; });
             await page.waitForTimeout(300);
             const file = join(output, `${shot.name}-${colorScheme}.png`);
             await page.screenshot({ path: file, fullPage: shot.name === 'web-phone' });
