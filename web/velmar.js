@@ -167,11 +167,13 @@ class Page {
         return { circuit, wins: this.wins.selectedIndex, losses: this.losses.selectedIndex, kos: this.kos.selectedIndex };
     }
 
+    // Only what changes is set: a screen reader presents every change of a list's selection.
     select({ circuit, wins, losses, kos }) {
         this.circuits[circuit].checked = true;
-        this.wins.selectedIndex = wins;
-        this.losses.selectedIndex = losses;
-        this.kos.selectedIndex = kos;
+        for (const [list, value] of [[this.wins, wins], [this.losses, losses], [this.kos, kos]]) {
+            if (list.selectedIndex !== value)
+                list.selectedIndex = value;
+        }
         this.encode();
     }
 
@@ -226,13 +228,17 @@ class Page {
             const button = document.createElement('button');
             button.type = 'button';
             const { circuit, wins, losses, kos } = record;
+            const recordText = `${this.codec.circuitNames[circuit]}, wins ${wins}, losses ${losses}, KOs ${kos}`;
             const part = (className, textContent) => Object.assign(document.createElement('span'), { className, textContent });
-            button.append(part('password', password), ' ',
-                part('record', `${this.codec.circuitNames[circuit]}, wins ${wins}, losses ${losses}, KOs ${kos}`),
-                part('unseen', ', '), part('change', change));
+            button.append(part('password', password), ' ', part('record', recordText), part('change', change));
+            // Read as one sentence; the layout breaks the line before the change instead.
+            button.setAttribute('aria-label', `${password}, ${recordText}, ${change}`);
+            // The button goes with the list: the focus moves first to the box that shows the
+            // password applied, so that it never falls to the page, from where a screen reader
+            // would follow the lists' changing selections instead.
             button.addEventListener('click', () => {
-                this.select(record);
                 this.password.focus();
+                this.select(record);
             });
             const item = document.createElement('li');
             item.append(button);

@@ -198,7 +198,7 @@ test('a refused password keeps the choice, says so and lists its repairs', { tim
     const { circuit, wins, losses, kos } = expected[0].record;
     expectRecord(await shown(page), circuit, wins, losses, kos);
     assert.equal(await page.isHidden('#grpRepair'), true);
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'txtPW');
+    await page.waitForFunction(() => document.activeElement.id === 'txtPW');
 
     // Nothing one change away: said in the codec's words.
     await clearAndType(page, '000 000 0000');
