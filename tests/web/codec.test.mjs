@@ -8,14 +8,16 @@ import { execFile, spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { before, test } from 'node:test';
-import { pathToFileURL } from 'node:url';
 
 const site = process.env.VELMAR_SITE;
 const cli = process.env.VELMAR_CLI;
 assert.ok(site && cli, 'set VELMAR_SITE (the built site) and VELMAR_CLI (velmar-cli)');
 
 const wasm = readFileSync(join(site, 'velmar.wasm'));
-const { Codec, DecodePassword, DecodePasswordBits } = await import(pathToFileURL(join(site, 'velmar.js')).href);
+// The page's module as the page has it; a data: URL makes it a module for any Node, whatever
+// the folder around it says.
+const { Codec, DecodePassword, DecodePasswordBits } = await import(
+    `data:text/javascript;base64,${readFileSync(join(site, 'velmar.js')).toString('base64')}`);
 let codec;
 
 before(async () => {

@@ -19,7 +19,8 @@ const here = fileURLToPath(new URL('.', import.meta.url));
 const site = process.env.VELMAR_SITE;
 assert.ok(site, 'set VELMAR_SITE to the built site (build-web/site)');
 const { serve } = await import(pathToFileURL(join(here, '../../tools/web/serve.mjs')).href);
-const { Codec } = await import(pathToFileURL(join(site, 'velmar.js')).href);
+// The page's module as the page has it; a data: URL makes it a module for any Node.
+const { Codec } = await import(`data:text/javascript;base64,${readFileSync(join(site, 'velmar.js')).toString('base64')}`);
 
 const timeout = 120_000;
 let codec;
