@@ -6,7 +6,8 @@
 // stopped.
 //   VELMAR_SITE=build-web/site node --test tests/web/page.test.mjs
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -23,6 +24,12 @@ const { serve } = await import(pathToFileURL(join(here, '../../tools/web/serve.m
 const { Codec } = await import(`data:text/javascript;base64,${readFileSync(join(site, 'velmar.js')).toString('base64')}`);
 
 const timeout = 120_000;
+const executablePath = process.env.CHROMIUM ?? '/usr/bin/chromium';
+const chromiumArgs = [
+    // Root has no user namespace sandbox; the machine has no network beyond this one.
+    ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
+    '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+];
 let codec;
 let server;
 let browser;
@@ -33,14 +40,7 @@ const problems = [];
 before(async () => {
     codec = await Codec.load(readFileSync(join(site, 'velmar.wasm')));
     server = await serve(site);
-    browser = await chromium.launch({
-        executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-        args: [
-            // Root has no user namespace sandbox; the machine has no network beyond this one.
-            ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
-            '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
-        ],
-    });
+    browser = await chromium.launch({ executablePath, args: chromiumArgs });
     context = await browser.newContext();
     context.setDefaultTimeout(30_000);
     context.on('request', request => requests.push(request.url()));
@@ -366,6 +366,25 @@ test('a host that serves the module without its WebAssembly type serves a workin
     expectRecord(await shown(page), 0, 0, 0, 0);
     assert.ok(retyped > 0);
     await plain.close();
+});
+
+test('Chromium finds the page installable as an app', { timeout }, async () => {
+    // Not in the tests' context: Chromium installs nothing from a profile that it forgets.
+    const profile = mkdtempSync(join(tmpdir(), 'velmar-profile-'));
+    const installing = await chromium.launchPersistentContext(profile, { executablePath, args: chromiumArgs });
+    try {
+        const page = installing.pages()[0] ?? await installing.newPage();
+        await page.goto(server.url);
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+        const cdp = await installing.newCDPSession(page);
+        assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+        const manifest = await cdp.send('Page.getAppManifest');
+        assert.deepEqual(manifest.errors, []);
+        assert.equal(JSON.parse(manifest.data).name, codec.title);
+    } finally {
+        await installing.close();
+        rmSync(profile, { recursive: true, force: true });
+    }
 });
 
 test('no request leaves the page\'s origin, and nothing is reported on the console', { timeout }, async () => {
