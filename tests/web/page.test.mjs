@@ -146,6 +146,15 @@ test('typing filters as the window does; pasting does not', { timeout }, async (
     await page.keyboard.press('Home');
     await page.keyboard.press('Delete');
     assert.equal(await page.inputValue('#txtPW'), '235');
+    // Text that arrives at once, as on-screen keyboards and input methods send it, keeps its
+    // ASCII digits alone, like the same characters typed one by one.
+    await page.keyboard.press('End');
+    await page.keyboard.insertText('x6 y');
+    assert.equal(await page.inputValue('#txtPW'), '2356');
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Input.imeSetComposition', { text: '\uff17a', selectionStart: 2, selectionEnd: 2 });
+    await cdp.send('Input.insertText', { text: '\uff17a8' });
+    assert.equal(await page.inputValue('#txtPW'), '23568');
     await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
     await page.evaluate(() => navigator.clipboard.writeText('930-018 4531x'));
     await page.keyboard.press('Control+A');
