@@ -2,10 +2,11 @@
 #include "ui/ListNumberSearch.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+
+#include <cstdint>
 
 ListNumberSearch::ListNumberSearch(QComboBox *list)
     : QObject(list)
@@ -41,24 +42,38 @@ bool ListNumberSearch::search(const QKeyEvent *event)
         || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         return false;
 
-    const bool goesOn = sinceLastDigit.isValid() && !sinceLastDigit.hasExpired(QApplication::keyboardInputInterval());
+    const bool extend = goesOn(event);
+    lastDigitStamp = event->timestamp();
     sinceLastDigit.start();
     // A digit that extends the number to one no entry shows starts a new number, as a letter
     // that matches nothing does in the toolkit's search by text.
-    typed = goesOn ? typed + text : text;
+    typed = extend ? typed + text : text;
     int index = entryShowing(typed);
-    if (index < 0 && goesOn) {
+    if (index < 0 && extend) {
         typed = text;
         index = entryShowing(typed);
     }
     if (index < 0)
         return true;
 
-    list->setCurrentIndex(index);
-    // Open, the list shows where the search landed; Enter or a click closes it there.
+    // Open, the list moves to the entry as the arrow keys would; Enter or a click selects it.
     if (list->view()->isVisible())
         list->view()->setCurrentIndex(list->model()->index(index, list->modelColumn(), list->rootModelIndex()));
+    else
+        list->setCurrentIndex(index);
     return true;
+}
+
+bool ListNumberSearch::goesOn(const QKeyEvent *event) const
+{
+    if (!sinceLastDigit.isValid())
+        return false;
+    if (event->timestamp() != 0 && lastDigitStamp != 0) {
+        // Milliseconds on a clock that wraps around; the difference survives the wrap.
+        const auto gap = static_cast<std::uint32_t>(event->timestamp() - lastDigitStamp);
+        return gap < static_cast<std::uint32_t>(Interval.count());
+    }
+    return !sinceLastDigit.hasExpired(Interval.count());
 }
 
 int ListNumberSearch::entryShowing(const QString &digits) const

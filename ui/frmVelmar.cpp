@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/frmVelmar.h"
 
+#include "ui/Accessibility.h"
 #include "ui/ListNumberSearch.h"
+#include "ui/MenuBarFocus.h"
 #include "ui/PasswordKeyFilter.h"
 #include "ui/modGlobals.h"
 
@@ -19,7 +21,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGridLayout>
 #include <QIcon>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -34,6 +38,7 @@
 #include <QRadioButton>
 #include <QRect>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QStringView>
@@ -42,6 +47,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -128,12 +134,30 @@ velmar::PasswordDigits passwordDigits(const QLineEdit *box)
     return velmar::readPasswordDigits(std::u16string_view(QStringView(text).utf16(), static_cast<std::size_t>(text.size())));
 }
 
-// The window has no captions beside its lists. Screen readers on Windows and macOS take the
-// accessible name; on Linux a list's name is its shown number, so the description says it too.
-void setAccessibleLabel(QWidget *widget, const QString &label)
+// Lines as sentences, each ended by a full stop unless it ends as a sentence already.
+QString asSentences(std::span<const QString> lines)
 {
-    widget->setAccessibleName(label);
-    widget->setAccessibleDescription(label);
+    QStringList sentences;
+    for (const QString &line : lines) {
+        const bool ended = line.endsWith(u'.') || line.endsWith(u'!') || line.endsWith(u'?');
+        sentences.append(ended ? line : line + u'.');
+    }
+    return sentences.join(u' ');
+}
+
+// A title bar shows the title in a bold face beside the window's icon and its buttons, and a
+// window manager cuts off a title that does not fit: a message box with a short text would
+// show "Pass… Error". The box is made wide enough for the title with room for three buttons of
+// a title bar's height on either side, since many window managers centre the title.
+void widenForTitle(QMessageBox &box)
+{
+    QFont bold = box.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int button = metrics.height() + 8;
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 2 * 3 * button;
+    if (auto *const grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 // A fixed single border: minimise and close, but no maximise.
@@ -169,6 +193,7 @@ frmVelmar::frmVelmar(QWidget *parent)
     , optTitle(circuitButtons(client, std::make_index_sequence<velmar::CircuitCount>()))
     , optTitleGroup(new QButtonGroup(this))
     , lblStatus(new QLabel(client))
+    , announcer(new Announcer(lblStatus))
     , mnuFile(new QMenu(u"&File"_s, this))
     , mnuReset(new QAction(u"&Reset"_s, this))
     , mnuDecode(new QAction(u"&Decode"_s, this))
@@ -181,6 +206,7 @@ frmVelmar::frmVelmar(QWidget *parent)
     , mnuEmail(new QAction(u"&Email Author"_s, this))
     , mnuAshgrove(new QAction(u'&' + modGlobals::Maker::Domain.toString(), this))
 {
+    Accessibility::installInterfaces();
     setObjectName(u"frmVelmar"_s);
     setWindowIcon(applicationIcon());
 
@@ -208,6 +234,7 @@ frmVelmar::frmVelmar(QWidget *parent)
     });
 
     buildMenus();
+    new MenuBarFocus(menuBar(), client);
 
     // The window's size follows from the client area and the menu bar; the user cannot change it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -223,7 +250,7 @@ void frmVelmar::buildPasswordRow()
 {
     txtPW->setObjectName(u"txtPW"_s);
     txtPW->setMaxLength(velmar::PasswordBoxLimit);
-    txtPW->setAccessibleName(u"Password"_s);
+    txtPW->setAccessibleName(tr("Password"));
     new PasswordKeyFilter(txtPW, [this](int &keyAscii) { txtPW_KeyPress(keyAscii); });
 
     cmdDecode->setObjectName(u"cmdDecode"_s);
@@ -237,27 +264,28 @@ void frmVelmar::buildPasswordRow()
 
     lblStatus->setObjectName(u"lblStatus"_s);
     lblStatus->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    // The label's own text stays its accessible name, so that the verdict is read out.
-    lblStatus->setAccessibleDescription(u"Status"_s);
 }
 
 void frmVelmar::buildSelectors()
 {
     // No captions beside the lists: their accessible names are what tells them apart.
     cboKO->setObjectName(u"cboKO"_s);
-    setAccessibleLabel(cboKO, u"KOs"_s);
+    cboKO->setAccessibleName(tr("KOs"));
     cboLoss->setObjectName(u"cboLoss"_s);
-    setAccessibleLabel(cboLoss, u"Losses"_s);
+    cboLoss->setAccessibleName(tr("Losses"));
     cboWins->setObjectName(u"cboWins"_s);
-    setAccessibleLabel(cboWins, u"Wins"_s);
-    for (QComboBox *const list : {cboWins, cboLoss, cboKO})
+    cboWins->setAccessibleName(tr("Wins"));
+    for (QComboBox *const list : {cboWins, cboLoss, cboKO}) {
         new ListNumberSearch(list);
+        list->installEventFilter(this); // the mouse wheel, see eventFilter
+    }
 
     for (int index = 0; index < static_cast<int>(optTitle.size()); ++index) {
         QRadioButton *const button = optTitle[static_cast<std::size_t>(index)];
         button->setObjectName(u"optTitle"_s);
         button->setProperty("index", index);
         optTitleGroup->addButton(button, index);
+        button->installEventFilter(this); // Left and Right, see eventFilter
     }
     // Selected before the load handler runs, so no selection handler sees this.
     optTitle[0]->setChecked(true);
@@ -265,11 +293,16 @@ void frmVelmar::buildSelectors()
     connect(cboWins, &QComboBox::currentIndexChanged, this, &frmVelmar::cboWins_Click);
     connect(cboLoss, &QComboBox::currentIndexChanged, this, &frmVelmar::cboLoss_Click);
     connect(cboKO, &QComboBox::currentIndexChanged, this, &frmVelmar::cboKO_Click);
+    // Once the encoder has run: a list's new number, the password and the verdict.
+    for (QComboBox *const list : {cboWins, cboLoss, cboKO})
+        connect(list, &QComboBox::currentIndexChanged, this, [this, list] { announceResult(list->currentText().trimmed()); });
     // A button that loses the selection reports too; only the newly selected one counts.
     connect(optTitleGroup, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
         if (checked) {
             keepTabStopOnSelectedCircuit();
             optTitle_Click(index);
+            // The screen reader names the button as it takes the focus.
+            announceResult(QString());
         }
     });
 }
@@ -425,18 +458,56 @@ void frmVelmar::DecodePasswordBits()
     cboWins->setCurrentIndex(record->wins);
     cboLoss->setCurrentIndex(record->losses);
     cboKO->setCurrentIndex(record->kos);
+    announceRecord();
 }
 
 void frmVelmar::showInvalidChecksum()
 {
-    QMessageBox::critical(this, fromCodec(velmar::RefusalTitle), fromCodec(velmar::RefusalText));
+    QMessageBox box(QMessageBox::Critical, fromCodec(velmar::RefusalTitle), fromCodec(velmar::RefusalText), QMessageBox::Ok, this);
+    widenForTitle(box);
+    box.exec();
+}
+
+void frmVelmar::announceResult(const QString &change)
+{
+    const QString result = tr("Password %1. %2", "screen reader: the password and its verdict").arg(txtPW->text(), lblStatus->text());
+    announcer->announce(change.isEmpty() ? result : tr("%1. %2", "screen reader: what changed, then the result").arg(change, result));
+}
+
+void frmVelmar::announceRecord()
+{
+    const QAbstractButton *const circuit = optTitleGroup->checkedButton();
+    announceResult(tr("%1, wins %2, losses %3, KOs %4", "screen reader: a decoded record")
+                       .arg(circuit ? QString(circuit->text()).remove(u'&') : QString(), cboWins->currentText().trimmed(),
+                            cboLoss->currentText().trimmed(), cboKO->currentText().trimmed()));
 }
 
 bool frmVelmar::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == cmdDecode && event->type() == QEvent::KeyPress)
         return pressDecodeOnEnter(static_cast<QKeyEvent *>(event));
+    if (event->type() == QEvent::KeyPress && std::find(optTitle.begin(), optTitle.end(), watched) != optTitle.end())
+        return moveAmongCircuits(static_cast<QRadioButton *>(watched), static_cast<const QKeyEvent *>(event));
+    // The wheel turns a list only once the user has chosen it: turned over a list on the way
+    // elsewhere, it would change the record and overwrite a typed password.
+    if (event->type() == QEvent::Wheel && (watched == cboWins || watched == cboLoss || watched == cboKO))
+        return !static_cast<QWidget *>(watched)->hasFocus();
     return QMainWindow::eventFilter(watched, event);
+}
+
+// The circuit buttons stand one under the other, where the toolkit moves among them with Up
+// and Down only; Left and Right move as Up and Down do, as among the option buttons of any
+// group on Windows.
+bool frmVelmar::moveAmongCircuits(QRadioButton *button, const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() != Qt::Key_Left && event->key() != Qt::Key_Right) || modifiers != Qt::NoModifier)
+        return false;
+    QKeyEvent vertical(event->type(), event->key() == Qt::Key_Left ? Qt::Key_Up : Qt::Key_Down, event->modifiers(),
+                       event->text(), event->isAutoRepeat());
+    vertical.setTimestamp(event->timestamp());
+    QCoreApplication::sendEvent(button, &vertical);
+    return true;
 }
 
 // A focused command button answers Enter as a click; the button is no default button, so
@@ -468,6 +539,8 @@ void frmVelmar::cmdDecode_Click()
 {
     if (!DecodePassword())
         showInvalidChecksum();
+    else
+        announceRecord();
 }
 
 void frmVelmar::mnuReset_Click()
@@ -483,6 +556,7 @@ void frmVelmar::mnuReset_Click()
     cboKO->setCurrentIndex(0);
     if (changesNothing)
         cboWins_Click();
+    announceRecord();
 }
 
 void frmVelmar::mnuDecode_Click()
@@ -509,6 +583,10 @@ void frmVelmar::mnuAbout_Click()
     // Selectable text is laid out as a document, which breaks lines at carriage returns; some
     // styles' read-only message text would show the five lines as one.
     box.setTextInteractionFlags(box.textInteractionFlags() | Qt::TextSelectableByMouse);
+    // A speech engine makes no pause at a carriage return: a screen reader hears the lines as
+    // sentences.
+    if (auto *const text = box.findChild<QLabel *>(u"qt_msgbox_label"_s))
+        text->setAccessibleName(asSentences(lines));
     box.exec();
 }
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 
+class Announcer;
 class QAction;
 class QButtonGroup;
 class QComboBox;
@@ -64,7 +65,12 @@ private:
     void DecodePasswordBits();
 
     void showInvalidChecksum();
+    // What a screen reader says after a change or a decode: what changed, then the password
+    // and the verdict that the window now shows.
+    void announceResult(const QString &change);
+    void announceRecord();
     [[nodiscard]] bool pressDecodeOnEnter(const QKeyEvent *event);
+    [[nodiscard]] bool moveAmongCircuits(QRadioButton *button, const QKeyEvent *event);
 
     QWidget *const client;
     QLineEdit *const txtPW;
@@ -75,6 +81,7 @@ private:
     std::array<QRadioButton *const, velmar::CircuitCount> optTitle;
     QButtonGroup *const optTitleGroup;
     QLabel *const lblStatus;
+    Announcer *const announcer;
 
     QMenu *const mnuFile;
     QAction *const mnuReset;

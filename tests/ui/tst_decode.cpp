@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -475,6 +477,13 @@ void tst_Decode::refusalChangesNothing()
     QCOMPARE(boxes.seen()->icon, QMessageBox::Critical);
     QCOMPARE(boxes.seen()->standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(boxes.seen()->buttonCount, 1);
+    // Wide enough that a window manager shows the whole title, not "Pass… Error": the title in
+    // a bold face, with room for three title-bar buttons on either side.
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    QVERIFY2(boxes.seen()->width >= metrics.horizontalAdvance(u"Password Error"_s) + 6 * (metrics.height() + 8),
+             qPrintable(QString::number(boxes.seen()->width)));
     QCOMPARE(Shown(f.c), before);
 }
 

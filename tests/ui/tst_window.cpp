@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
-// The window as it starts, its selectors re-encoding, Reset and Quit, and its layout:
-// geometry, size, tab order, menus and accessible names.
+// The window as it starts, its selectors re-encoding, Reset and Quit, its layout (geometry,
+// size, tab order, menus) and its keyboard and wheel.
 
 #include "tests/ui/windowtest.h"
 
 #include "codec/encoder.h"
 #include "codec/record.h"
-
-#include <QAccessible>
+#include "ui/ListNumberSearch.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -23,6 +22,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QWheelEvent>
+#include <QWindow>
 
 namespace {
 
@@ -105,12 +106,20 @@ private slots:
     void layoutGrowsWithTheFont();
     void typingANumberSelectsIt_data();
     void typingANumberSelectsIt();
+    void numberSearchByTheKeysTimes_data();
+    void numberSearchByTheKeysTimes();
+    void escapeLeavesAnOpenListAsItWas_data();
+    void escapeLeavesAnOpenListAsItWas();
+    void wheelTurnsOnlyAFocusedList_data();
+    void wheelTurnsOnlyAFocusedList();
+    void leftAndRightMoveAmongTheCircuits();
+    void escapeFromTheMenuReturnsTheFocus_data();
+    void escapeFromTheMenuReturnsTheFocus();
     void windowIsFixedCentredAndCannotMaximise();
     void tabOrder();
     void tabEntersTheCircuitsAtTheSelectedButton_data();
     void tabEntersTheCircuitsAtTheSelectedButton();
     void menus();
-    void accessibleNames();
     // These end the event loop: keep them last.
     void quitEndsTheProgram();
     void closingTheWindowEndsTheProgram();
@@ -409,34 +418,33 @@ void tst_Window::typingANumberSelectsIt_data()
 {
     QTest::addColumn<QString>("list");
     QTest::addColumn<bool>("open");
-    QTest::addColumn<QStringList>("typed"); // each item typed after a pause longer than the interval
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<int>>("gaps"); // milliseconds between the keys' time stamps
     QTest::addColumn<int>("selected");
 
-    QTest::newRow("4 then 2 into the wins") << u"cboWins"_s << false << QStringList{u"42"_s} << 42;
-    QTest::newRow("a lone 7") << u"cboWins"_s << false << QStringList{u"7"_s} << 7;
-    QTest::newRow("0 then 7") << u"cboKO"_s << false << QStringList{u"07"_s} << 7;
-    QTest::newRow("9 9 into the KOs") << u"cboKO"_s << false << QStringList{u"99"_s} << 99;
-    QTest::newRow("4, a pause, then 2") << u"cboWins"_s << false << QStringList{u"4"_s, u"2"_s} << 2;
-    QTest::newRow("a number too large starts anew") << u"cboWins"_s << false << QStringList{u"427"_s} << 7;
-    QTest::newRow("2 into the losses") << u"cboLoss"_s << false << QStringList{u"2"_s} << 2;
-    QTest::newRow("1 then 2 into the losses") << u"cboLoss"_s << false << QStringList{u"12"_s} << 2;
-    QTest::newRow("7 into the losses, no such entry") << u"cboLoss"_s << false << QStringList{u"7"_s} << 0;
-    QTest::newRow("open wins, 4 then 2") << u"cboWins"_s << true << QStringList{u"42"_s} << 42;
-    QTest::newRow("open KOs, 1 then 5") << u"cboKO"_s << true << QStringList{u"15"_s} << 15;
+    const QList<int> quick{80, 80};
+    const int longPause = static_cast<int>(ListNumberSearch::Interval.count()) + 200;
+    QTest::newRow("4 then 2 at an ordinary pace") << u"cboWins"_s << false << u"42"_s << QList<int>{350} << 42;
+    QTest::newRow("4 then 2, a slow typist") << u"cboWins"_s << false << u"42"_s << QList<int>{900} << 42;
+    QTest::newRow("4, a pause, then 2") << u"cboWins"_s << false << u"42"_s << QList<int>{longPause} << 2;
+    QTest::newRow("a lone 7") << u"cboWins"_s << false << u"7"_s << QList<int>{} << 7;
+    QTest::newRow("0 then 7") << u"cboKO"_s << false << u"07"_s << quick << 7;
+    QTest::newRow("9 9 into the KOs") << u"cboKO"_s << false << u"99"_s << quick << 99;
+    QTest::newRow("a number too large starts anew") << u"cboWins"_s << false << u"427"_s << quick << 7;
+    QTest::newRow("2 into the losses") << u"cboLoss"_s << false << u"2"_s << QList<int>{} << 2;
+    QTest::newRow("1 then 2 into the losses") << u"cboLoss"_s << false << u"12"_s << quick << 2;
+    QTest::newRow("7 into the losses, no such entry") << u"cboLoss"_s << false << u"7"_s << QList<int>{} << 0;
+    QTest::newRow("open wins, 4 then 2") << u"cboWins"_s << true << u"42"_s << QList<int>{350} << 42;
+    QTest::newRow("open KOs, 1, a pause, then 5") << u"cboKO"_s << true << u"15"_s << QList<int>{longPause} << 5;
 }
 
 void tst_Window::typingANumberSelectsIt()
 {
     QFETCH(QString, list);
     QFETCH(bool, open);
-    QFETCH(QStringList, typed);
+    QFETCH(QString, typed);
+    QFETCH(QList<int>, gaps);
     QFETCH(int, selected);
-
-    // Long enough that a loaded machine still types each group within it.
-    const int usualInterval = QApplication::keyboardInputInterval();
-    const auto restore = qScopeGuard([usualInterval] { QApplication::setKeyboardInputInterval(usualInterval); });
-    constexpr int Interval = 2000;
-    QApplication::setKeyboardInputInterval(Interval);
 
     WindowFixture f;
     QVERIFY(f.ready());
@@ -448,26 +456,207 @@ void tst_Window::typingANumberSelectsIt()
         target->showPopup();
         QTRY_VERIFY(target->view()->isVisible());
     }
+    const int before = target->currentIndex();
 
-    for (qsizetype group = 0; group < typed.size(); ++group) {
-        if (group > 0)
-            QTest::qWait(Interval + 100);
-        for (const QChar digit : typed.at(group))
-            pressKey(Qt::Key(Qt::Key_0 + digit.digitValue()), QString(digit));
+    // The keys as X11 delivers them, stamped with the server's time in milliseconds, so that
+    // the pace is the typist's whatever the machine's load.
+    unsigned long stamp = 1'000'000;
+    for (qsizetype k = 0; k < typed.size(); ++k) {
+        if (k > 0)
+            stamp += static_cast<unsigned long>(gaps.at(k - 1));
+        const QChar digit = typed.at(k);
+        stampedKey(Qt::Key(Qt::Key_0 + digit.digitValue()), QString(digit), stamp);
     }
 
-    QCOMPARE(target->currentIndex(), selected);
     QCOMPARE(target->itemText(selected), u" "_s + QString::number(selected)); // the entries unchanged
     if (open) {
+        // Open, the list moves to the number; Enter selects it.
         QVERIFY(target->view()->isVisible());
         QCOMPARE(target->view()->currentIndex().row(), selected);
+        QCOMPARE(target->currentIndex(), before);
         pressKey(Qt::Key_Return, u"\r"_s);
         QTRY_VERIFY(!target->view()->isVisible());
-        QCOMPARE(target->currentIndex(), selected);
     }
+    QCOMPARE(target->currentIndex(), selected);
     // The selection ran the handlers: the box shows the selected record's password.
     QCOMPARE(c.txtPW->text(), encoderPassword(0, c.cboWins->currentIndex(), c.cboLoss->currentIndex(),
                                               c.cboKO->currentIndex()));
+}
+
+void tst_Window::numberSearchByTheKeysTimes_data()
+{
+    QTest::addColumn<unsigned long>("first");
+    QTest::addColumn<unsigned long>("second");
+    QTest::addColumn<int>("selected");
+
+    // X11's clock counts milliseconds in 32 bits and wraps about every 49 days.
+    QTest::newRow("across the clock's wrap") << 0xFFFF'FF00UL << 0x0000'0040UL << 42;
+    QTest::newRow("a second stamped earlier than the first") << 5000UL << 4000UL << 2;
+    // Keys without a time stamp are timed when the window handles them, here at once.
+    QTest::newRow("no time stamps") << 0UL << 0UL << 42;
+}
+
+void tst_Window::numberSearchByTheKeysTimes()
+{
+    QFETCH(unsigned long, first);
+    QFETCH(unsigned long, second);
+    QFETCH(int, selected);
+
+    WindowFixture f;
+    QVERIFY(f.ready());
+    f.c.cboWins->setFocus();
+    stampedKey(Qt::Key_4, u"4"_s, first);
+    stampedKey(Qt::Key_2, u"2"_s, second);
+    QCOMPARE(f.c.cboWins->currentIndex(), selected);
+}
+
+void tst_Window::escapeLeavesAnOpenListAsItWas_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QList<int>>("keys");
+
+    QTest::newRow("arrows") << u"cboWins"_s << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down};
+    QTest::newRow("typed digits") << u"cboWins"_s << QList<int>{Qt::Key_4, Qt::Key_2};
+    QTest::newRow("digits, then arrows") << u"cboKO"_s << QList<int>{Qt::Key_1, Qt::Key_2, Qt::Key_Up};
+    QTest::newRow("the losses, End") << u"cboLoss"_s << QList<int>{Qt::Key_End};
+}
+
+void tst_Window::escapeLeavesAnOpenListAsItWas()
+{
+    QFETCH(QString, list);
+    QFETCH(QList<int>, keys);
+
+    WindowFixture f;
+    QVERIFY(f.ready());
+    const Controls &c = f.c;
+    c.select(1, 5, 1, 7);
+    auto *const target = f.window->findChild<QComboBox *>(list);
+    QVERIFY(target);
+    target->setFocus();
+    const Shown before(c);
+    QSignalSpy changes(target, &QComboBox::currentIndexChanged);
+
+    target->showPopup();
+    QTRY_VERIFY(target->view()->isVisible());
+    for (const int key : keys) {
+        const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9;
+        pressKey(Qt::Key(key), digit ? QString(QChar(u'0' + (key - Qt::Key_0))) : QString());
+    }
+    QVERIFY(target->view()->currentIndex().row() != before.wins || list != u"cboWins"_s); // the keys moved
+    pressKey(Qt::Key_Escape, u"\x1b"_s);
+    QTRY_VERIFY(!target->view()->isVisible());
+
+    QCOMPARE(Shown(c), before);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(QApplication::focusWidget(), target);
+}
+
+void tst_Window::wheelTurnsOnlyAFocusedList_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::newRow("wins") << u"cboWins"_s;
+    QTest::newRow("losses") << u"cboLoss"_s;
+    QTest::newRow("KOs") << u"cboKO"_s;
+}
+
+void tst_Window::wheelTurnsOnlyAFocusedList()
+{
+    QFETCH(QString, list);
+
+    WindowFixture f;
+    QVERIFY(f.ready());
+    const Controls &c = f.c;
+    auto *const target = f.window->findChild<QComboBox *>(list);
+    QVERIFY(target);
+    c.txtPW->setFocus();
+    c.txtPW->setText(u"930 018 45"_s); // typed, not yet decoded
+    const Shown before(c);
+
+    // One notch down over the list, as X11 delivers it while the password box has the focus.
+    const auto turn = [target] {
+        const QPointF at(target->rect().center());
+        QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false, Qt::MouseEventNotSynthesized);
+        QApplication::sendEvent(target, &wheel);
+    };
+    turn();
+    QCOMPARE(Shown(c), before);
+    QCOMPARE(QApplication::focusWidget(), c.txtPW);
+
+    // Chosen, the list turns with the wheel.
+    target->setFocus();
+    turn();
+    QCOMPARE(target->currentIndex(), 1);
+}
+
+void tst_Window::leftAndRightMoveAmongTheCircuits()
+{
+    WindowFixture f;
+    QVERIFY(f.ready());
+    const Controls &c = f.c;
+    c.select(0, 45, 1, 12);
+    c.optTitle[0]->setFocus();
+
+    // X11 sends the arrow keys without a character. Right goes down the buttons and Left up,
+    // each stopping at the end, as Down and Up do.
+    const struct {
+        Qt::Key key;
+        int circuit;
+    } steps[] = {{Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Right, 2}, {Qt::Key_Left, 1},
+                 {Qt::Key_Left, 0}, {Qt::Key_Left, 0}, {Qt::Key_Down, 1}, {Qt::Key_Up, 0}};
+    for (const auto &step : steps) {
+        pressKey(step.key, QString());
+        QCOMPARE(c.circuit(), step.circuit);
+        QCOMPARE(QApplication::focusWidget(), c.optTitle[static_cast<std::size_t>(step.circuit)]);
+        QCOMPARE(c.txtPW->text(), encoderPassword(step.circuit, 45, 1, 12));
+    }
+    // The lists keep their numbers.
+    QCOMPARE(c.cboWins->currentIndex(), 45);
+}
+
+void tst_Window::escapeFromTheMenuReturnsTheFocus_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("deactivated"); // the window loses and regains activation between the two Escapes
+
+    QTest::newRow("wins") << u"cboWins"_s << false;
+    QTest::newRow("KOs") << u"cboKO"_s << false;
+    QTest::newRow("wins, the window deactivated meanwhile") << u"cboWins"_s << true;
+    QTest::newRow("losses, the window deactivated meanwhile") << u"cboLoss"_s << true;
+}
+
+void tst_Window::escapeFromTheMenuReturnsTheFocus()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, deactivated);
+
+    WindowFixture f;
+    QVERIFY(f.ready());
+    auto *const list = f.window->findChild<QComboBox *>(control);
+    QVERIFY(list);
+    list->setFocus();
+    QWindow *const window = f.window->windowHandle();
+
+    // Alt+F as the keyboard sends it: Alt down, F, Alt up.
+    QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(window, Qt::Key_F, Qt::AltModifier);
+    QTest::keyRelease(window, Qt::Key_Alt, Qt::NoModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    pressKey(Qt::Key_Escape, u"\x1b"_s);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    if (deactivated) {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    }
+    pressKey(Qt::Key_Escape, u"\x1b"_s);
+
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    pressKey(Qt::Key_2, u"2"_s);
+    QCOMPARE(list->currentIndex(), 2);
 }
 
 void tst_Window::windowIsFixedCentredAndCannotMaximise()
@@ -608,30 +797,6 @@ void tst_Window::menus()
             QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
         }
     }
-}
-
-void tst_Window::accessibleNames()
-{
-    WindowFixture f;
-    QVERIFY(f.ready());
-    const Controls &c = f.c;
-
-    // What a screen reader is told, through the accessibility interfaces it reads. A list's
-    // name may be its shown number (as on Linux), so its role is in the description too.
-    const auto told = [](QWidget *widget, QAccessible::Text text) {
-        QAccessibleInterface *const iface = QAccessible::queryAccessibleInterface(widget);
-        return iface ? iface->text(text) : u"(not accessible)"_s;
-    };
-    QCOMPARE(told(c.cboWins, QAccessible::Description), u"Wins"_s);
-    QCOMPARE(told(c.cboLoss, QAccessible::Description), u"Losses"_s);
-    QCOMPARE(told(c.cboKO, QAccessible::Description), u"KOs"_s);
-    QCOMPARE(c.cboWins->accessibleName(), u"Wins"_s);
-    QCOMPARE(told(c.txtPW, QAccessible::Name), u"Password"_s);
-    // The status line is read out as its verdict, and described as the status.
-    QCOMPARE(told(c.lblStatus, QAccessible::Name), u"Password Not Workable."_s);
-    QCOMPARE(told(c.lblStatus, QAccessible::Description), u"Status"_s);
-    // The names are for screen readers only; nothing is shown beside the controls.
-    QVERIFY(f.window->findChildren<QLabel *>().size() == 1);
 }
 
 void tst_Window::quitEndsTheProgram()

@@ -8,7 +8,9 @@
 #include "ui/frmVelmar.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QLabel>
@@ -115,6 +117,20 @@ inline void pressKey(Qt::Key key, const QString &text, Qt::KeyboardModifiers mod
     QTest::sendKeyEvent(QTest::Click, static_cast<QWidget *>(nullptr), key, text, modifiers);
 }
 
+// A key pressed and released at the given time, as the platform stamps it (X11 in
+// milliseconds of the server's clock), to the focused widget or the open pop-up's.
+inline void stampedKey(Qt::Key key, const QString &text, unsigned long timestamp)
+{
+    QWidget *const target = QApplication::focusWidget();
+    if (!target)
+        return;
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier, text);
+        event.setTimestamp(timestamp);
+        QApplication::sendEvent(target, &event);
+    }
+}
+
 // The password that the encoder gives a record, as the password box shows it.
 inline QString encoderPassword(int circuit, int wins, int losses, int kos)
 {
@@ -130,6 +146,8 @@ struct BoxSeen {
     QMessageBox::StandardButtons standardButtons;
     qsizetype buttonCount = 0;
     int shownLines = 0; // lines the text takes on screen, empty ones included
+    QString spoken;     // the text as a screen reader is given it
+    int width = 0;
 };
 
 // Polls for the modal message box that the next action opens, records it and presses its
@@ -159,9 +177,12 @@ private:
         }
         ++boxes;
         box = BoxSeen{modal->text(), modal->windowTitle(), modal->icon(), modal->standardButtons(),
-                      modal->buttons().size(), 0};
-        if (const auto *const label = modal->findChild<QLabel *>(u"qt_msgbox_label"_s))
+                      modal->buttons().size(), 0, QString(), modal->width()};
+        if (auto *const label = modal->findChild<QLabel *>(u"qt_msgbox_label"_s)) {
             box->shownLines = label->height() / label->fontMetrics().lineSpacing();
+            if (QAccessibleInterface *const told = QAccessible::queryAccessibleInterface(label))
+                box->spoken = told->text(QAccessible::Name);
+        }
         if (QAbstractButton *const ok = modal->button(QMessageBox::Ok))
             ok->click();
         else

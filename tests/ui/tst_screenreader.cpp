@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: MIT
+// What a screen reader is told: every control's role, name and value through the accessible
+// interfaces, and what the window announces after a change or a decode, and when. The screen
+// reader itself (Orca) is tried in tests/ui/orca/.
+
+#include "tests/ui/windowtest.h"
+
+#include "ui/Accessibility.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAction>
+#include <QSignalSpy>
+
+namespace {
+
+QAccessibleInterface *told(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+Announcer *announcerOf(const frmVelmar &window)
+{
+    return window.findChild<Announcer *>();
+}
+
+} // namespace
+
+class tst_ScreenReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyControlHasARoleAndAName();
+    void listsTellPurposeThenNumber();
+    void statusLineIsAStatusBarWithItsNotification();
+    void announcements_data();
+    void announcements();
+    void announcementComesAfterTheFocusMoves();
+    void refusalIsLeftToTheErrorBox();
+};
+
+void tst_ScreenReader::everyControlHasARoleAndAName()
+{
+    WindowFixture f;
+    QVERIFY(f.ready());
+    const Controls &c = f.c;
+
+    const struct {
+        QWidget *control;
+        QAccessible::Role role;
+        QString name;
+    } expected[] = {
+        {c.optTitle[0], QAccessible::RadioButton, u"Minor"_s},
+        {c.optTitle[1], QAccessible::RadioButton, u"Major"_s},
+        {c.optTitle[2], QAccessible::RadioButton, u"World"_s},
+        {c.cboWins, QAccessible::ComboBox, u"Wins"_s},
+        {c.cboLoss, QAccessible::ComboBox, u"Losses"_s},
+        {c.cboKO, QAccessible::ComboBox, u"KOs"_s},
+        {c.txtPW, QAccessible::EditableText, u"Password"_s},
+        {c.cmdDecode, QAccessible::Button, u"Decode"_s},
+        {c.lblStatus, QAccessible::StatusBar, u"Password Not Workable."_s},
+    };
+    for (const auto &e : expected) {
+        QAccessibleInterface *const iface = told(e.control);
+        QVERIFY2(iface && iface->isValid(), qPrintable(e.control->objectName()));
+        QCOMPARE(iface->role(), e.role);
+        QCOMPARE(iface->text(QAccessible::Name), e.name);
+        // Nothing repeats the name as a description, which a screen reader would read twice.
+        QVERIFY(iface->text(QAccessible::Description).isEmpty());
+        // Each is found where it is, from the window down.
+        QVERIFY(iface->parent());
+        QVERIFY(iface->parent()->indexOfChild(iface) >= 0);
+    }
+    // The names are for screen readers only; nothing is shown beside the controls.
+    QCOMPARE(f.window->findChildren<QLabel *>().size(), 1);
+}
+
+void tst_ScreenReader::listsTellPurposeThenNumber()
+{
+    WindowFixture f;
+    QVERIFY(f.ready());
+    const Controls &c = f.c;
+    c.select(1, 45, 1, 7);
+
+    for (const auto &[list, number] : {std::pair{c.cboWins, u"45"_s}, std::pair{c.cboLoss, u"1"_s}, std::pair{c.cboKO, u"7"_s}}) {
+        QAccessibleInterface *const iface = told(list);
+        QVERIFY(iface);
+        // The number without the blank before it, as the value and as the list's text, which
+        // is where Orca reads a list's value from.
+        QCOMPARE(iface->text(QAccessible::Value), number);
+        QAccessibleTextInterface *const text = iface->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), number.size());
+        QCOMPARE(text->text(0, -1), number);
+        QCOMPARE(text->text(1, 99), number.mid(1));
+        QCOMPARE(text->selectionCount(), 0);
+        QVERIFY(!iface->editableTextInterface());
+        // Its one child is the pop-up list, and it opens and closes through its action.
+        QCOMPARE(iface->childCount(), 1);
+        QCOMPARE(iface->child(0)->object(), list->view());
+        QVERIFY(iface->state().expandable);
+        QVERIFY(!iface->state().expanded);
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(list->view()->isVisible());
+        QVERIFY(iface->state().expanded);
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(!list->view()->isVisible());
+    }
+}
+
+void tst_ScreenReader::statusLineIsAStatusBarWithItsNotification()
+{
+    WindowFixture f;
+    QVERIFY(f.ready());
+    const Controls &c = f.c;
+    c.select(1, 45, 1, 12);
+
+    QAccessibleInterface *const line = told(c.lblStatus);
+    QCOMPARE(line->text(QAccessible::Name), u"Password Valid."_s);
+    QCOMPARE(line->childCount(), 1);
+    QAccessibleInterface *const notification = line->child(0);
+    QVERIFY(notification && notification->isValid());
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    QCOMPARE(notification->parent()->object(), c.lblStatus);
+    QCOMPARE(line->indexOfChild(notification), 0);
+    QCOMPARE(notification->childCount(), 0);
+    // Named by the last announcement.
+    QSignalSpy said(announcerOf(*f.window), &Announcer::announced);
+    c.cboKO->setCurrentIndex(3);
+    QVERIFY(said.wait());
+    QCOMPARE(notification->text(QAccessible::Name), said.last().at(0).toString());
+}
+
+void tst_ScreenReader::announcements_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("said");
+
+    // From Major, 45, 1, 12: 380 456 8809, valid.
+    QTest::newRow("Down in the wins") << u"down wins"_s << u"46. Password %1. Password Valid."_s.arg(encoderPassword(1, 46, 1, 12));
+    QTest::newRow("a number typed into the KOs")
+        << u"type 3 KOs"_s << u"3. Password %1. Password Valid."_s.arg(encoderPassword(1, 45, 1, 3));
+    QTest::newRow("Down among the circuits")
+        << u"down circuit"_s << u"Password %1. Password Valid."_s.arg(encoderPassword(2, 45, 1, 12));
+    QTest::newRow("Enter in the password box")
+        << u"enter 930 018 4531"_s << u"World, wins 50, losses 2, KOs 20. Password 930 018 4531. Password Valid."_s;
+    QTest::newRow("the Decode button")
+        << u"button 134 556 4380"_s << u"Minor, wins 0, losses 0, KOs 0. Password 134 556 4380. Password Not Workable."_s;
+    QTest::newRow("File > Decode")
+        << u"menu 930 018 4531"_s << u"World, wins 50, losses 2, KOs 20. Password 930 018 4531. Password Valid."_s;
+    QTest::newRow("File > Reset")
+        << u"reset"_s << u"Minor, wins 0, losses 0, KOs 0. Password 134 556 4380. Password Not Workable."_s;
+}
+
+// One announcement for each action, with the result the window shows after it, however many
+// times the action re-ran the encoder on its way.
+void tst_ScreenReader::announcements()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, said);
+
+    WindowFixture f;
+    QVERIFY(f.ready());
+    const Controls &c = f.c;
+    c.select(1, 45, 1, 12);
+    QCOMPARE(c.txtPW->text(), u"380 456 8809"_s);
+    QSignalSpy announced(announcerOf(*f.window), &Announcer::announced);
+    QVERIFY(announced.wait()); // the selection above
+    announced.clear();
+
+    const QString typed = action.section(u' ', 1);
+    if (action == u"down wins"_s) {
+        c.cboWins->setFocus();
+        pressKey(Qt::Key_Down, QString());
+    } else if (action == u"type 3 KOs"_s) {
+        c.cboKO->setFocus();
+        pressKey(Qt::Key_3, u"3"_s);
+    } else if (action == u"down circuit"_s) {
+        c.optTitle[1]->setFocus();
+        pressKey(Qt::Key_Down, QString());
+    } else if (action.startsWith(u"enter"_s)) {
+        c.txtPW->setFocus();
+        c.txtPW->setText(typed);
+        pressKey(Qt::Key_Return, u"\r"_s);
+    } else if (action.startsWith(u"button"_s)) {
+        c.txtPW->setText(typed);
+        QTest::mouseClick(c.cmdDecode, Qt::LeftButton);
+    } else if (action.startsWith(u"menu"_s)) {
+        c.txtPW->setText(typed);
+        f.window->findChild<QAction *>(u"mnuDecode"_s)->trigger();
+    } else if (action == u"reset"_s) {
+        f.window->findChild<QAction *>(u"mnuReset"_s)->trigger();
+    }
+
+    QTRY_COMPARE(announced.count(), 1);
+    QCOMPARE(announced.first().at(0).toString(), said);
+    QTest::qWait(50);
+    QCOMPARE(announced.count(), 1);
+}
+
+// Enter moves the focus to the Decode button, which a screen reader reads out; the result is
+// announced after that, so that the new focus does not push it aside.
+void tst_ScreenReader::announcementComesAfterTheFocusMoves()
+{
+    WindowFixture f;
+    QVERIFY(f.ready());
+    const Controls &c = f.c;
+    c.txtPW->setFocus();
+    c.txtPW->setText(u"930 018 4531"_s);
+    QWidget *focusWhenSaid = nullptr;
+    connect(announcerOf(*f.window), &Announcer::announced, this, [&focusWhenSaid] { focusWhenSaid = QApplication::focusWidget(); });
+
+    pressKey(Qt::Key_Return, u"\r"_s);
+    QTRY_VERIFY(focusWhenSaid);
+    QCOMPARE(focusWhenSaid, c.cmdDecode);
+}
+
+void tst_ScreenReader::refusalIsLeftToTheErrorBox()
+{
+    WindowFixture f;
+    QVERIFY(f.ready());
+    const Controls &c = f.c;
+    QSignalSpy announced(announcerOf(*f.window), &Announcer::announced);
+    c.txtPW->setFocus();
+    c.txtPW->setText(u"123 456 7892"_s);
+
+    MessageBoxWatcher boxes;
+    pressKey(Qt::Key_Return, u"\r"_s);
+    QTRY_COMPARE(boxes.count(), 1);
+    QTest::qWait(50);
+    QCOMPARE(announced.count(), 0);
+}
+
+QTEST_MAIN(tst_ScreenReader)
+#include "tst_screenreader.moc"

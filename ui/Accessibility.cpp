@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: MIT
+#include "ui/Accessibility.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPoint>
+#include <QRect>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+// A list of numbers, as Orca reads a list: its label or name first, then its value. Orca
+// takes the value of a list from its selected child, which the toolkit's lists do not report
+// on every platform, and otherwise from the list's text; so the list offers the number it
+// shows as a read-only text, without caret or selection. The rest is what the toolkit's own
+// list does: its one child is the pop-up, and it opens and closes as its action.
+class ListAccessible final : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit ListAccessible(QComboBox *list)
+        : QAccessibleWidget(list, QAccessible::ComboBox)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value || (t == QAccessible::Name && list()->accessibleName().isEmpty()))
+            return shown();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = list()->view()->isVisible();
+        return s;
+    }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && child->object() == list()->view() ? 0 : -1;
+    }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action != showMenuAction() && action != pressAction())
+            return;
+        if (list()->view()->isVisible())
+            list()->hidePopup();
+        else
+            list()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The shown number as a read-only text.
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString number = shown();
+        const auto size = static_cast<int>(number.size());
+        const int end = endOffset < 0 ? size : std::clamp(endOffset, 0, size);
+        const int start = std::clamp(startOffset, 0, end);
+        return number.mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(shown().size()); }
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    [[nodiscard]] QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
+    // Entries carry a leading blank where a sign would stand; it is not part of the number.
+    [[nodiscard]] QString shown() const { return list()->currentText().trimmed(); }
+};
+
+Announcer *announcerOf(const QLabel *label)
+{
+    return label->findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The window's status line: a status bar named by the text it shows, so that a screen
+// reader's command for the status bar reads the verdict, and the parent of the
+// notifications that say results.
+class StatusLineAccessible final : public QAccessibleWidget
+{
+public:
+    explicit StatusLineAccessible(QLabel *line)
+        : QAccessibleWidget(line, QAccessible::StatusBar)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && line()->accessibleName().isEmpty())
+            return line()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    int childCount() const override { return announcerOf(line()) ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(announcerOf(line())) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && child->object() && child->object() == announcerOf(line()) ? 0 : -1;
+    }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+private:
+    [[nodiscard]] QLabel *line() const { return static_cast<QLabel *>(widget()); }
+};
+
+// The notification that an Announcer raises: named by what it says. Orca says a
+// notification's name when it is shown, and leaves out the word "notification" for one that
+// belongs to a status bar. It takes no room on the screen, so that reading the status bar
+// does not read the last announcement again.
+class AnnouncementAccessible final : public QAccessibleObject
+{
+public:
+    explicit AnnouncementAccessible(Announcer *announcer)
+        : QAccessibleObject(announcer)
+    {
+    }
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(announcer()->statusLine());
+    }
+    QWindow *window() const override
+    {
+        const QAccessibleInterface *const line = parent();
+        return line ? line->window() : nullptr;
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? announcer()->text() : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    [[nodiscard]] Announcer *announcer() const { return static_cast<Announcer *>(object()); }
+};
+
+QAccessibleInterface *windowInterface(const QString &, QObject *object)
+{
+    if (auto *const announcer = qobject_cast<Announcer *>(object))
+        return new AnnouncementAccessible(announcer);
+    if (auto *const label = qobject_cast<QLabel *>(object))
+        return announcerOf(label) ? new StatusLineAccessible(label) : nullptr;
+    if (auto *const list = qobject_cast<QComboBox *>(object); list && !list->isEditable())
+        return new ListAccessible(list);
+    return nullptr;
+}
+
+} // namespace
+
+void Accessibility::installInterfaces()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(windowInterface);
+        return true;
+    }();
+    Q_UNUSED(installed)
+}
+
+Announcer::Announcer(QLabel *statusLine)
+    : QObject(statusLine)
+    , line(statusLine)
+{
+}
+
+void Announcer::announce(const QString &text)
+{
+    if (!line->isVisible())
+        return;
+    pending = text;
+    if (scheduled)
+        return;
+    scheduled = true;
+    QMetaObject::invokeMethod(this, &Announcer::sayPending, Qt::QueuedConnection);
+}
+
+void Announcer::sayPending()
+{
+    scheduled = false;
+    said = pending;
+    emit announced(said);
+    if (!QAccessible::isActive())
+        return;
+    // The new name first, so that no screen reader says the last one from its cache; then the
+    // notification shows, which is what Orca says, and hides again at once, so that each
+    // announcement shows it anew.
+    for (const QAccessible::Event type : {QAccessible::NameChanged, QAccessible::ObjectShow, QAccessible::ObjectHide}) {
+        QAccessibleEvent event(this, type);
+        QAccessible::updateAccessibility(&event);
+    }
+}

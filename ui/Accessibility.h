@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// What a screen reader needs from the window beyond the toolkit's own accessible interfaces:
+// lists that say what they are for before what they show, a status line that a screen reader
+// finds as one, and a voice for results that no focus change would ever read out.
+
+#include <QObject>
+#include <QString>
+
+class QLabel;
+
+namespace Accessibility {
+
+// Puts the window's own accessible interfaces before the toolkit's; once is enough, and more
+// calls do nothing.
+//  - A list that takes no typed text is named by its accessible name (what it is for) and
+//    offers the number it shows as its text, so that a screen reader says "Wins, combo box,
+//    45". The toolkit names such a list by what it shows, on Linux, and offers nothing else
+//    that Orca reads as its value.
+//  - A label with an Announcer is a status bar, named by the text it shows; the Announcer
+//    is its one child.
+void installInterfaces();
+
+} // namespace Accessibility
+
+// Says a result through the screen reader, as a notification in the status line: the
+// window's results (a new password and its verdict, a decoded record) land in controls that
+// do not have the focus, and no screen reader reads those out by itself. What is announced
+// is said once the event that caused it has been handled, after any focus change that the
+// same event made, so that the screen reader does not read the new focus over it; a later
+// announcement during the same event replaces an earlier one. Nothing is said for a window
+// that is not shown.
+class Announcer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Announcer(QLabel *statusLine);
+
+    void announce(const QString &text);
+    // The last announcement said, and so the accessible name of the notification.
+    [[nodiscard]] QString text() const { return said; }
+    [[nodiscard]] QLabel *statusLine() const { return line; }
+
+signals:
+    void announced(const QString &text);
+
+private:
+    void sayPending();
+
+    QLabel *const line;
+    QString pending;
+    QString said;
+    bool scheduled = false;
+};
