@@ -7,7 +7,9 @@
 #   install-deps.sh web-serve  the same, and Node.js to serve the page (build-web.sh --serve)
 #   install-deps.sh test       the run and web sets, and the test tools: GoogleTest, Benchmark,
 #                              clang and LLVM for fuzzing, the desktop-file and AppStream
-#                              validators, lintian, Node.js, npm and Chromium
+#                              validators, lintian, Node.js, npm and Chromium, and the screen
+#                              reader Orca with the accessibility bus, a window manager and
+#                              xdotool
 #   install-deps.sh windows    the above's run set, and the cross build for Windows: MinGW-w64,
 #                              Wine, NSIS and the tools of its tests
 #   install-deps.sh qt-source  a deb-src entry for this machine's Debian release, from which the
@@ -26,6 +28,7 @@ test=(
     xvfb xauth
     desktop-file-utils appstream dpkg-dev file groff-base lintian
     chromium
+    orca python3-pyatspi at-spi2-core dbus-daemon libglib2.0-bin dconf-gsettings-backend openbox xdotool
 )
 web=(
     cmake ninja-build zip

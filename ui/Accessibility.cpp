@@ -46,7 +46,10 @@ public:
     int childCount() const override { return 1; }
     QAccessibleInterface *child(int index) const override
     {
-        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+        if (index != 0)
+            return nullptr;
+        Accessibility::namePopup(list());
+        return QAccessible::queryAccessibleInterface(list()->view());
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
@@ -199,6 +202,13 @@ void Accessibility::installInterfaces()
         return true;
     }();
     Q_UNUSED(installed)
+}
+
+void Accessibility::namePopup(QComboBox *list)
+{
+    QAbstractItemView *const popup = list->view();
+    if (popup->accessibleName().isEmpty())
+        popup->setAccessibleName(list->accessibleName());
 }
 
 Announcer::Announcer(QLabel *statusLine)

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+class QComboBox;
 class QLabel;
 
 namespace Accessibility {
@@ -20,6 +21,10 @@ namespace Accessibility {
 //  - A label with an Announcer is a status bar, named by the text it shows; the Announcer
 //    is its one child.
 void installInterfaces();
+
+// The pop-up list of a list goes by the list's name: "Wins, list with 100 items", not a
+// nameless list. For a pop-up that the list has made; making one costs the window's start.
+void namePopup(QComboBox *list);
 
 } // namespace Accessibility
 

@@ -277,7 +277,7 @@ void frmVelmar::buildSelectors()
     cboWins->setAccessibleName(tr("Wins"));
     for (QComboBox *const list : {cboWins, cboLoss, cboKO}) {
         new ListNumberSearch(list);
-        list->installEventFilter(this); // the mouse wheel, see eventFilter
+        list->installEventFilter(this); // the mouse wheel and the pop-up, see eventFilter
     }
 
     for (int index = 0; index < static_cast<int>(optTitle.size()); ++index) {
@@ -488,10 +488,16 @@ bool frmVelmar::eventFilter(QObject *watched, QEvent *event)
         return pressDecodeOnEnter(static_cast<QKeyEvent *>(event));
     if (event->type() == QEvent::KeyPress && std::find(optTitle.begin(), optTitle.end(), watched) != optTitle.end())
         return moveAmongCircuits(static_cast<QRadioButton *>(watched), static_cast<const QKeyEvent *>(event));
-    // The wheel turns a list only once the user has chosen it: turned over a list on the way
-    // elsewhere, it would change the record and overwrite a typed password.
-    if (event->type() == QEvent::Wheel && (watched == cboWins || watched == cboLoss || watched == cboKO))
-        return !static_cast<QWidget *>(watched)->hasFocus();
+    if (watched == cboWins || watched == cboLoss || watched == cboKO) {
+        auto *const list = static_cast<QComboBox *>(watched);
+        // The wheel turns a list only once the user has chosen it: turned over a list on the
+        // way elsewhere, it would change the record and overwrite a typed password.
+        if (event->type() == QEvent::Wheel)
+            return !list->hasFocus();
+        // The list's pop-up, made as it first opens.
+        if (event->type() == QEvent::ChildPolished)
+            Accessibility::namePopup(list);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -1,0 +1,351 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""The window as a blind user meets it, through Debian's Orca.
+
+Run by run.sh inside a D-Bus session of its own, on a virtual display: starts a window manager,
+the accessibility bus and Orca with its debug file, then velmar; checks every control's role,
+name and relations over AT-SPI; then presses keys with xdotool, as the X server delivers them,
+and waits for what Orca says: the lines "SPEECH OUTPUT: '...'" of its debug file, which are
+what a user hears. Every wait is for a condition, bounded by a generous time, so that a loaded
+machine is slower but not wrong.
+
+    orca_test.py VELMAR VELMAR_CLI WORK_FOLDER
+"""
+
+import os
+import re
+import signal
+import subprocess
+import sys
+import threading
+import time
+import tty
+
+VELMAR, CLI, WORK = sys.argv[1:4]
+# The window's caption and the About box's lines, from the build's one definition of them.
+CAPTION = os.environ["VELMAR_CAPTION"]
+ABOUT_LINES = os.environ["VELMAR_ABOUT_LINES"].split("|")
+DEBUG_FILE = os.path.join(WORK, "orca.log")
+# Long enough for a machine busy with builds; a fault fails, late.
+PATIENCE = 120.0
+
+children = []
+
+
+def start(name, args, env=None):
+    log = open(os.path.join(WORK, name + ".log"), "w")
+    child = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                             env=env, start_new_session=True)
+    children.append(child)
+    return child
+
+
+def stop_all():
+    for child in reversed(children):
+        if child.poll() is None:
+            try:
+                os.killpg(child.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        child.wait()
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_until(what, condition, patience=PATIENCE):
+    deadline = time.monotonic() + patience
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure(f"{what}: not within {patience:.0f} s")
+        time.sleep(0.1)
+
+
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\{.*\})?$")
+
+
+class Orca:
+    """What Orca has said, read from its debug file; expect() consumes it in order."""
+
+    def __init__(self, path):
+        self.path = path
+        self.heard = 0
+
+    def said(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as log:
+                lines = log.read().splitlines()
+        except FileNotFoundError:
+            return []
+        utterances = []
+        for line in lines:
+            match = SPOKEN.search(line)
+            if match:
+                utterances.append(match.group(1))
+        return utterances
+
+    def expect(self, *wanted, patience=PATIENCE):
+        """Waits until Orca has said the wanted utterances, in this order, since the last
+        expectation; other utterances may come between them."""
+
+        def found():
+            said = self.said()
+            position = self.heard
+            for utterance in wanted:
+                try:
+                    position = said.index(utterance, position) + 1
+                except ValueError:
+                    return None
+            return position
+
+        try:
+            self.heard = wait_until("Orca saying " + " / ".join(repr(w) for w in wanted), found, patience)
+        except Failure as failure:
+            recent = self.said()[self.heard:]
+            raise Failure(f"{failure}; it said since the last step: {recent!r}") from None
+        print("  Orca said: " + " / ".join(repr(w) for w in wanted), flush=True)
+
+
+def copy_terminal(master):
+    with open(DEBUG_FILE, "ab", buffering=0) as log:
+        while True:
+            try:
+                data = os.read(master, 65536)
+            except OSError:
+                return
+            if not data:
+                return
+            log.write(data)
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def encode(circuit, wins, losses, kos):
+    """The password and verdict that the codec gives a record, through velmar-cli."""
+    line = subprocess.run([CLI, "encode", circuit, str(wins), str(losses), str(kos)], check=True,
+                          capture_output=True, text=True).stdout.strip()
+    password, verdict = line.split("\t")
+    return password, verdict
+
+
+def result(change, record):
+    password, verdict = encode(*record)
+    said = f"Password {password}. {verdict}"
+    return f"{change}. {said}" if change else said
+
+
+def check_tree():
+    """Roles, names and relations of every control, as AT-SPI gives them to any screen reader."""
+    import pyatspi
+
+    desktop = pyatspi.Registry.getDesktop(0)
+
+    def velmar():
+        for index in range(desktop.childCount):
+            app = desktop.getChildAtIndex(index)
+            if app is not None and app.childCount > 0 and app.getChildAtIndex(0).name == CAPTION:
+                return app.getChildAtIndex(0)
+        return None
+
+    frame = wait_until("velmar on the accessibility bus", velmar)
+    assert frame.getRoleName() == "frame", frame.getRoleName()
+
+    nodes = []
+
+    def walk(node, depth):
+        if depth > 12:
+            return
+        nodes.append(node)
+        for index in range(node.childCount):
+            child = node.getChildAtIndex(index)
+            if child is not None:
+                walk(child, depth + 1)
+
+    walk(frame, 0)
+    with open(os.path.join(WORK, "tree.txt"), "w") as tree:
+        for node in nodes:
+            tree.write(f"{node.getRoleName()!r} {node.name!r}\n")
+
+    def named(role):
+        return [n for n in nodes if n.getRoleName() == role]
+
+    def left(node):
+        return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x
+
+    def top(node):
+        return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y
+
+    radios = sorted(named("radio button"), key=top)
+    assert [r.name for r in radios] == ["Minor", "Major", "World"], [r.name for r in radios]
+    assert radios[0].getState().contains(pyatspi.STATE_CHECKED)
+
+    lists = sorted(named("combo box"), key=left)
+    assert [c.name for c in lists] == ["Wins", "Losses", "KOs"], [c.name for c in lists]
+    for combo in lists:
+        text = combo.queryText()
+        assert text.getText(0, -1) == "0", (combo.name, text.getText(0, -1))
+        assert combo.getState().contains(pyatspi.STATE_FOCUSABLE)
+
+    boxes = named("text")
+    assert [b.name for b in boxes] == ["Password"], [b.name for b in boxes]
+    password, verdict = encode("Minor", 0, 0, 0)
+    assert boxes[0].queryText().getText(0, -1) == password
+
+    buttons = [b.name for b in named("push button")]
+    assert buttons == ["Decode"], buttons
+
+    bars = named("status bar")
+    assert [b.name for b in bars] == [verdict], [b.name for b in bars]
+    assert [bars[0].getChildAtIndex(i).getRoleName() for i in range(bars[0].childCount)] == ["notification"]
+
+    menus = [m.name for m in named("menu item") if m.parent.getRoleName() == "menu bar"]
+    assert menus == ["File", "Help"], menus
+
+    # Every control a user can reach has a name or a label, and every relation leads to an
+    # object that is there.
+    for node in nodes:
+        relations = node.getRelationSet()
+        labelled = []
+        for relation in relations:
+            for index in range(relation.getNTargets()):
+                target = relation.getTarget(index)
+                assert target is not None and target.getRoleName(), (node.name, relation.getRelationType())
+                if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                    labelled.append(target.name)
+        if node.getState().contains(pyatspi.STATE_FOCUSABLE):
+            assert node.name or any(labelled), (node.getRoleName(), "has neither a name nor a label")
+    print(f"  AT-SPI: {len(nodes)} objects; every control named, every relation resolved", flush=True)
+
+
+def main():
+    env = dict(os.environ)
+    start("openbox", ["openbox"])
+    start("at-spi-bus", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    subprocess.run(["gsettings", "set", "org.gnome.desktop.interface", "toolkit-accessibility", "true"],
+                   check=False, stderr=subprocess.DEVNULL)
+    orca = Orca(DEBUG_FILE)
+    # Orca writes its debug file through a buffer, which holds the last lines back for as long
+    # as Orca has nothing more to say; to a terminal it writes line by line. So the debug file
+    # it is given is a terminal, whose lines go on into DEBUG_FILE as they come.
+    master, terminal = os.openpty()
+    tty.setraw(terminal)
+    threading.Thread(target=copy_terminal, args=(master,), daemon=True).start()
+    # No synthesizer on a virtual display: Orca is told at once that Speech Dispatcher will not
+    # start, rather than waiting on one, and logs what it would have said.
+    start("orca", ["orca", "--replace", "--debug-file", os.ttyname(terminal)], env=dict(env, SPEECHD_CMD="/bin/false"))
+    orca.expect("Screen reader on.")
+
+    app_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    start("velmar", [VELMAR], env=app_env)
+
+    print("The window opens: the circuit buttons by name and state", flush=True)
+    orca.expect(f"{CAPTION} frame.", "Minor.", "selected radio button")
+    check_tree()
+
+    print("A circuit changed: the new password and its verdict", flush=True)
+    xdotool("key", "Down")
+    orca.expect("Major.", "selected radio button", result("", ("Major", 0, 0, 0)))
+    xdotool("key", "Right")
+    orca.expect("World.", "selected radio button", result("", ("World", 0, 0, 0)))
+    xdotool("key", "Left")
+    orca.expect("Major.", "selected radio button", result("", ("Major", 0, 0, 0)))
+
+    print("The lists: purpose, then value; a change: the value, the password and its verdict", flush=True)
+    xdotool("key", "Tab")
+    orca.expect("Wins combo box.", "0.")
+    xdotool("key", "Down")
+    orca.expect(result("1", ("Major", 1, 0, 0)))
+    # 4 and 2 typed 350 ms apart: one number.
+    xdotool("type", "--delay", "350", "42")
+    orca.expect(result("42", ("Major", 42, 0, 0)))
+    xdotool("key", "Tab")
+    orca.expect("Losses combo box.", "0.")
+    xdotool("key", "Tab")
+    orca.expect("KOs combo box.", "0.")
+    xdotool("key", "Tab")
+    orca.expect("Decode push button.")
+    xdotool("key", "Tab")
+    orca.expect("Password text.")
+
+    print("Enter in the password box: the decoded record and its verdict", flush=True)
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "60", "9300184531")
+    xdotool("key", "Return")
+    orca.expect("Decode push button.", result("World, wins 50, losses 2, KOs 20", ("World", 50, 2, 20)))
+
+    print("The Decode button", flush=True)
+    xdotool("key", "Tab")
+    orca.expect("Password text.")
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "60", "1345564380")
+    xdotool("key", "shift+Tab")
+    orca.expect("Decode push button.")
+    xdotool("key", "space")
+    orca.expect(result("Minor, wins 0, losses 0, KOs 0", ("Minor", 0, 0, 0)))
+
+    def open_menu(letter, first_item):
+        # Alt held while Orca hears it, then the letter, as a person types it.
+        xdotool("keydown", "alt")
+        orca.expect("left alt ")
+        time.sleep(0.3)
+        xdotool("key", letter)
+        xdotool("keyup", "alt")
+        orca.expect(first_item)
+
+    print("File > Decode: the decoded record and its verdict", flush=True)
+    xdotool("key", "Tab")
+    orca.expect("Password text.")
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "60", "3804568809")
+    open_menu("f", "Reset.")
+    xdotool("key", "d")
+    orca.expect(result("Major, wins 45, losses 1, KOs 12", ("Major", 45, 1, 12)))
+
+    print("A refused password: the error box", flush=True)
+    wait_until("the focus back in the password box",
+               lambda: subprocess.run(["xdotool", "getactivewindow", "getwindowname"], capture_output=True,
+                                      text=True).stdout.strip() == CAPTION)
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "60", "1234")
+    xdotool("key", "Return")
+    orca.expect("alert Password Error.", "Invalid Checksum!")
+    xdotool("key", "Return")
+    orca.expect("Decode push button.")
+
+    print("Help > About: the text as sentences", flush=True)
+    open_menu("h", "About.")
+    xdotool("key", "a")
+    sentences = " ".join(line if line[-1] in ".!?" else line + "." for line in ABOUT_LINES)
+    orca.expect(f"alert About {CAPTION}.", sentences)
+    xdotool("key", "Return")
+    orca.expect("Decode push button.")
+
+    print("Escape out of a menu gives the focus back; digits work again", flush=True)
+    xdotool("key", "shift+Tab")
+    orca.expect("KOs combo box.", "12.")
+    open_menu("f", "Reset.")
+    xdotool("key", "Escape")
+    orca.expect("File.")
+    xdotool("key", "Escape")
+    orca.expect("KOs combo box.")
+    xdotool("key", "7")
+    orca.expect(result("7", ("Major", 45, 1, 7)))
+    print("passed", flush=True)
+
+
+if __name__ == "__main__":
+    try:
+        main()
+        status = 0
+    except (Failure, AssertionError, subprocess.CalledProcessError) as failure:
+        print(f"FAILED: {failure!r}", file=sys.stderr, flush=True)
+        status = 1
+    finally:
+        stop_all()
+    sys.exit(status)

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The window through Debian's screen reader, Orca: on a virtual display of its own, in a D-Bus
+# session of its own with the accessibility bus, under a window manager, with a home folder of
+# its own for Orca's settings. orca_test.py drives velmar with real keys and reads what Orca
+# says from its debug file.
+#   run.sh VELMAR VELMAR_CLI
+set -euo pipefail
+
+# In a process namespace of its own: "orca --replace" ends every other Orca of the same user
+# that it can see, which on a shared machine would be another user's screen reader or another
+# test's; and whatever the test leaves running ends with it.
+if [ -z "${VELMAR_ORCA_NAMESPACE:-}" ]; then
+    export VELMAR_ORCA_NAMESPACE=1
+    if unshare --pid --fork --mount-proc --kill-child true 2>/dev/null; then
+        exec unshare --pid --fork --mount-proc --kill-child "$0" "$@"
+    fi
+    exec unshare --user --map-root-user --pid --fork --mount-proc --kill-child "$0" "$@"
+fi
+
+velmar=$(realpath "$1")
+cli=$(realpath "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+
+for tool in Xvfb dbus-run-session orca openbox xdotool gsettings /usr/libexec/at-spi-bus-launcher; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "run.sh: $tool is missing; scripts/install-deps.sh test installs it" >&2
+        exit 1
+    fi
+done
+
+work=$(mktemp -d -t velmar-orca.XXXXXX)
+xvfb=
+cleanup() {
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    # The logs stay for a failed run; a passed one leaves nothing.
+    [ "${keep:-}" = 1 ] || rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -m 700 "$work/runtime"
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home/.config" \
+    XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache"
+mkdir -p "$HOME"
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+# Xvfb writes its display number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 600); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "run.sh: Xvfb did not start within a minute" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+
+status=0
+dbus-run-session -- /usr/bin/python3 "$here/orca_test.py" "$velmar" "$cli" "$work" || status=$?
+if [ "$status" -ne 0 ]; then
+    keep=1
+    echo "run.sh: the logs are in $work" >&2
+fi
+exit "$status"
