@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QString>
+#include <QValidator>
 
 #include <algorithm>
 #include <utility>
@@ -26,6 +27,26 @@ bool editsWithoutTyping(const QKeyEvent *event)
     return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
 }
 
+// The box shows a line feed, a carriage return, a tab and the other characters that break or
+// space a line as a blank, so a pasted "930 018\n4531" looks like "930 018 4531"; read as it
+// was, the line feed would count as a 0. Text that reaches the box other than as typed
+// characters (a paste, a drop) goes through here, and such characters become the blanks they
+// look like, which the decoders drop.
+class BlanksAsShown : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &) const override
+    {
+        for (QChar &c : input) {
+            if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+                c = u' ';
+        }
+        return Acceptable;
+    }
+};
+
 } // namespace
 
 PasswordKeyFilter::PasswordKeyFilter(QLineEdit *box, KeyPress keyPress)
@@ -34,6 +55,7 @@ PasswordKeyFilter::PasswordKeyFilter(QLineEdit *box, KeyPress keyPress)
     , keyPress(std::move(keyPress))
 {
     box->installEventFilter(this);
+    box->setValidator(new BlanksAsShown(box));
 }
 
 bool PasswordKeyFilter::eventFilter(QObject *watched, QEvent *event)

@@ -3,7 +3,9 @@
 // The password box's filter: every character that reaches the box by a key press or through
 // an input method is handed to the window's key handler first, as the code of the character
 // typed, and the box receives only what the handler lets through. The handler may set the
-// code to KeyAscii::None to discard the character, and acts on Enter itself.
+// code to KeyAscii::None to discard the character, and acts on Enter itself. Text that
+// reaches the box otherwise, pasted or dropped, is not filtered, but what in it breaks or
+// spaces a line (a line feed, a carriage return, a tab) becomes the blank that the box shows.
 
 #include <QObject>
 

@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -76,6 +78,8 @@ private slots:
     void keyFilter();
     void copyingOutKeepsWorking();
     void pasteFromTheContextMenuIsNotFiltered();
+    void pastedLineBreaksAreBlanks_data();
+    void pastedLineBreaksAreBlanks();
     void inputMethodTextIsFiltered_data();
     void inputMethodTextIsFiltered();
     void enterDecodesThenFocusesTheButton_data();
@@ -224,6 +228,73 @@ void tst_Decode::pasteFromTheContextMenuIsNotFiltered()
     QVERIFY(paste->isEnabled());
     paste->trigger();
     QCOMPARE(box->text(), u" 380 x456-8809"_s);
+}
+
+void tst_Decode::pastedLineBreaksAreBlanks_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("held");
+
+    const struct {
+        const char *name;
+        QString pasted;
+        QString held;
+    } texts[] = {
+        {"a line feed", u"930 018\n4531"_s, u"930 018 4531"_s},
+        {"a tab and a CR LF", u"930\t018\r\n4531"_s, u"930 018  4531"_s},
+        {"a line separator", u"930 018\u20284531"_s, u"930 018 4531"_s},
+        {"a trailing line feed", u"9300184531\n"_s, u"9300184531 "_s},
+    };
+    for (const char *how : {"Shift+Insert", "the context menu", "a drop"}) {
+        for (const auto &text : texts)
+            QTest::newRow(QByteArray(how).append(", ").append(text.name).constData())
+                << QString::fromLatin1(how) << text.pasted << text.held;
+    }
+}
+
+// The box holds what it shows, and Enter reads it that way: the password is accepted.
+void tst_Decode::pastedLineBreaksAreBlanks()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, pasted);
+    QFETCH(QString, held);
+
+    WindowFixture f;
+    QVERIFY(f.ready());
+    QLineEdit *const box = f.c.txtPW;
+    box->setFocus();
+    box->clear();
+    QGuiApplication::clipboard()->setText(pasted);
+
+    if (how == u"Shift+Insert"_s) {
+        pressKey(Qt::Key_Insert, QString(), Qt::ShiftModifier);
+    } else if (how == u"the context menu"_s) {
+        const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+        for (QAction *const action : menu->actions()) {
+            if (action->text().startsWith(u"&Paste"_s))
+                action->trigger();
+        }
+    } else {
+        // Dragged from another program and dropped on the box.
+        QMimeData data;
+        data.setText(pasted);
+        const QPointF at(box->rect().center());
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        QVERIFY(enter.isAccepted());
+        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &drop);
+    }
+    QCOMPARE(box->text(), held);
+
+    MessageBoxWatcher boxes;
+    pressKey(Qt::Key_Return, u"\r"_s);
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(f.c.circuit(), 2);
+    QCOMPARE(box->text(), u"930 018 4531"_s);
 }
 
 void tst_Decode::inputMethodTextIsFiltered_data()
@@ -557,7 +628,8 @@ void tst_Decode::hostileText()
     QVERIFY(f.ready());
     f.c.select(2, 7, 1, 7);
     f.c.txtPW->setText(typed);
-    QVERIFY(f.c.txtPW->text() == typed.left(Limit)); // QCOMPARE would print it all
+    // As shown: the tabs among the mixed scripts are blanks.
+    QVERIFY(f.c.txtPW->text() == QString(typed.left(Limit)).replace(u'\t', u' ')); // QCOMPARE would print it all
     const Shown before(f.c);
 
     MessageBoxWatcher boxes;
