@@ -2,6 +2,8 @@
 #include "ui/PasswordKeyFilter.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -56,6 +58,28 @@ PasswordKeyFilter::PasswordKeyFilter(QLineEdit *box, KeyPress keyPress)
 {
     box->installEventFilter(this);
     box->setValidator(new BlanksAsShown(box));
+    connect(box, &QLineEdit::textChanged, this, [this](const QString &text) { holdCaretSteady(text.size() > SteadyCaretLength); });
+}
+
+PasswordKeyFilter::~PasswordKeyFilter()
+{
+    holdCaretSteady(false);
+}
+
+void PasswordKeyFilter::holdCaretSteady(bool steady)
+{
+    if (steady == holdsCaret)
+        return;
+    holdsCaret = steady;
+    static int holders = 0;
+    static int usualFlashTime = 0;
+    QStyleHints *const hints = QGuiApplication::styleHints();
+    if (steady && holders++ == 0) {
+        usualFlashTime = hints->cursorFlashTime();
+        hints->setCursorFlashTime(0);
+    } else if (!steady && --holders == 0) {
+        hints->setCursorFlashTime(usualFlashTime);
+    }
 }
 
 bool PasswordKeyFilter::eventFilter(QObject *watched, QEvent *event)

@@ -6,6 +6,7 @@
 // code to KeyAscii::None to discard the character, and acts on Enter itself. Text that
 // reaches the box otherwise, pasted or dropped, is not filtered, but what in it breaks or
 // spaces a line (a line feed, a carriage return, a tab) becomes the blank that the box shows.
+// A box that holds far more than it can show keeps its caret steady (see SteadyCaretLength).
 
 #include <QObject>
 
@@ -34,8 +35,15 @@ class PasswordKeyFilter : public QObject
 public:
     using KeyPress = std::function<void(int &keyAscii)>;
 
+    // Each blink of the caret paints the text under it again, at a cost that grows with what
+    // lies there: a letter under 32,766 combining accents keeps the idle window near half a
+    // core busy. Beyond this many characters, far more than the box shows and than any
+    // password, the caret stops blinking, and the idle window paints nothing.
+    static constexpr int SteadyCaretLength = 256;
+
     // Watches the box, which owns the filter; keyPress is the window's key handler.
     PasswordKeyFilter(QLineEdit *box, KeyPress keyPress);
+    ~PasswordKeyFilter() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -45,7 +53,11 @@ private:
     [[nodiscard]] bool filterKey(const QKeyEvent *event);
     // True when the event was replaced by one that commits only what the handler lets through.
     [[nodiscard]] bool filterInput(const QInputMethodEvent *event);
+    // The caret's blink is the application's setting, which the toolkit offers no way to set
+    // for one box; it is held at "no blink" while any box is that full.
+    void holdCaretSteady(bool steady);
 
     QLineEdit *const box;
     const KeyPress keyPress;
+    bool holdsCaret = false;
 };

@@ -3,9 +3,12 @@
 // the focus in the box, the caret blinking. Reports how long the paste took until the box was
 // painted again, the resident memory before and after, and the processor time the idle
 // window used as a share of one core. --unbounded lifts the box's limit, for comparison;
-// --chars 0 pastes nothing and measures the idle window as it starts.
+// --chars 0 pastes nothing and measures the idle window as it starts. --text chooses what is
+// pasted: "mixed" (digits, blanks, letters and an accented letter; the default), "digits", or
+// "combining": a letter under combining acute accents, all stacked on it, whose pile of
+// glyphs each blink of the caret would paint again.
 //
-//   velmar_paste_bench [--chars N] [--idle SECONDS] [--unbounded]
+//   velmar_paste_bench [--chars N] [--idle SECONDS] [--unbounded] [--text mixed|digits|combining]
 
 #include "ui/frmVelmar.h"
 
@@ -56,6 +59,7 @@ int main(int argc, char *argv[])
     qsizetype chars = 10'000'000;
     int idleSeconds = 5;
     bool unbounded = false;
+    QString text = QStringLiteral("mixed");
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--chars") == 0 && i + 1 < argc)
             chars = std::strtoll(argv[++i], nullptr, 10);
@@ -63,8 +67,13 @@ int main(int argc, char *argv[])
             idleSeconds = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--unbounded") == 0)
             unbounded = true;
-        else {
-            std::fprintf(stderr, "usage: %s [--chars N] [--idle SECONDS] [--unbounded]\n", argv[0]);
+        else if (std::strcmp(argv[i], "--text") == 0 && i + 1 < argc)
+            text = QString::fromLocal8Bit(argv[++i]);
+        else
+            chars = -1;
+        if (chars < 0 || (text != QStringLiteral("mixed") && text != QStringLiteral("digits") && text != QStringLiteral("combining"))) {
+            std::fprintf(stderr, "usage: %s [--chars N] [--idle SECONDS] [--unbounded] [--text mixed|digits|combining]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -85,15 +94,20 @@ int main(int argc, char *argv[])
     box->setFocus();
     QTest::qWait(200);
 
-    QString text;
-    text.reserve(chars);
-    const QString piece = QStringLiteral("380 456 8809 x9\u00e9 ");
-    while (text.size() < chars)
-        text += piece;
-    text.truncate(chars);
-    QGuiApplication::clipboard()->setText(text);
-    text.clear();
-    text.squeeze();
+    QString pasted;
+    pasted.reserve(chars);
+    if (text == QStringLiteral("combining") && chars > 0) {
+        pasted = QStringLiteral("x");
+        pasted.resize(chars, QChar(0x0301));
+    } else {
+        const QString piece = text == QStringLiteral("digits") ? QStringLiteral("3804568809") : QStringLiteral("380 456 8809 x9\u00e9 ");
+        while (pasted.size() < chars)
+            pasted += piece;
+        pasted.truncate(chars);
+    }
+    QGuiApplication::clipboard()->setText(pasted);
+    pasted.clear();
+    pasted.squeeze();
     const double rssBefore = statusMiB("VmRSS");
 
     // Shift+Insert as X11 delivers it, through the window's key filter, over the whole text;
@@ -118,7 +132,7 @@ int main(int argc, char *argv[])
     const double idleShare = (cpuSeconds() - cpuStart) / (static_cast<double>(wall.nsecsElapsed()) / 1e9);
 
     std::printf("box limit        %s\n", unbounded ? "none" : "32767 characters");
-    std::printf("pasted           %lld characters, the box holds %lld\n", static_cast<long long>(chars),
+    std::printf("pasted           %lld characters (%s), the box holds %lld\n", static_cast<long long>(chars), qPrintable(text),
                 static_cast<long long>(held));
     std::printf("paste to paint   %.1f ms\n", pasteMs);
     std::printf("resident memory  %.1f MiB before the paste, %.1f MiB after, peak %.1f MiB\n", rssBefore,

@@ -7,6 +7,7 @@
 
 #include "codec/encoder.h"
 #include "codec/record.h"
+#include "ui/PasswordKeyFilter.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStyleHints>
 
 #include <memory>
 
@@ -80,6 +82,7 @@ private slots:
     void pasteFromTheContextMenuIsNotFiltered();
     void pastedLineBreaksAreBlanks_data();
     void pastedLineBreaksAreBlanks();
+    void caretStaysSteadyInAnOverfullBox();
     void inputMethodTextIsFiltered_data();
     void inputMethodTextIsFiltered();
     void enterDecodesThenFocusesTheButton_data();
@@ -295,6 +298,35 @@ void tst_Decode::pastedLineBreaksAreBlanks()
     QCOMPARE(boxes.count(), 0);
     QCOMPARE(f.c.circuit(), 2);
     QCOMPARE(box->text(), u"930 018 4531"_s);
+}
+
+// Each blink paints the text under the caret again; a box that holds far more than it shows
+// keeps its caret steady instead, so that the idle window paints nothing (bench/window/).
+void tst_Decode::caretStaysSteadyInAnOverfullBox()
+{
+    QStyleHints *const hints = QGuiApplication::styleHints();
+    const int usual = hints->cursorFlashTime();
+    QVERIFY(usual > 0);
+    const int most = PasswordKeyFilter::SteadyCaretLength;
+    QVERIFY(most >= 10 && most < Limit);
+    {
+        WindowFixture f;
+        QVERIFY(f.ready());
+        QLineEdit *const box = f.c.txtPW;
+        box->setFocus();
+        box->setText(u'x' + QString(most - 1, QChar(0x0301)));
+        QCOMPARE(hints->cursorFlashTime(), usual);
+        pressKey(Qt::Key_End, QString());
+        box->insert(u"\u0301"_s);
+        QCOMPARE(hints->cursorFlashTime(), 0);
+        pressKey(Qt::Key_Backspace, u"\b"_s);
+        QCOMPARE(box->text().size(), most);
+        QCOMPARE(hints->cursorFlashTime(), usual);
+        box->setText(QString(Limit, u'7'));
+        QCOMPARE(hints->cursorFlashTime(), 0);
+    }
+    // A window closed with a full box leaves the caret as it found it.
+    QCOMPARE(hints->cursorFlashTime(), usual);
 }
 
 void tst_Decode::inputMethodTextIsFiltered_data()
