@@ -279,11 +279,15 @@ def main():
     xdotool("key", "Return")
     orca.expect("Decode push button.", result("World, wins 50, losses 2, KOs 20", ("World", 50, 2, 20)))
 
+    def retype_password(digits):
+        # From the Decode button, Tab goes on to the password box.
+        xdotool("key", "Tab")
+        orca.expect("Password text.")
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", "60", digits)
+
     print("The Decode button", flush=True)
-    xdotool("key", "Tab")
-    orca.expect("Password text.")
-    xdotool("key", "ctrl+a")
-    xdotool("type", "--delay", "60", "1345564380")
+    retype_password("1345564380")
     xdotool("key", "shift+Tab")
     orca.expect("Decode push button.")
     xdotool("key", "space")
@@ -299,10 +303,7 @@ def main():
         orca.expect(first_item)
 
     print("File > Decode: the decoded record and its verdict", flush=True)
-    xdotool("key", "Tab")
-    orca.expect("Password text.")
-    xdotool("key", "ctrl+a")
-    xdotool("type", "--delay", "60", "3804568809")
+    retype_password("3804568809")
     open_menu("f", "Reset.")
     xdotool("key", "d")
     orca.expect(result("Major, wins 45, losses 1, KOs 12", ("Major", 45, 1, 12)))
