@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/frmVelmar.h"
+#include "ui/ProgramStart.h"
 #include "ui/modGlobals.h"
 
 #include "codec/version.h"
@@ -7,13 +8,19 @@
 #include <QApplication>
 #include <QString>
 
+#include <optional>
+
 #ifdef VELMAR_STARTUP_PROBE
 #include "ui/StartupProbe.h"
 #endif
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = ProgramStart::answerCommandLine(argc, argv))
+        return *status;
+    ProgramStart::exitWithoutDisplay();
     QApplication app(argc, argv);
+    ProgramStart::displayOpened();
     QApplication::setApplicationName(QString::fromUtf8(velmar::Title.data(), static_cast<qsizetype>(velmar::Title.size())));
     QApplication::setApplicationVersion(QString::fromUtf8(velmar::PackageVersion.data(), static_cast<qsizetype>(velmar::PackageVersion.size())));
     QGuiApplication::setDesktopFileName(modGlobals::ApplicationId.toString());

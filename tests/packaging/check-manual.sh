@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The manual page must describe the program as it is: every option that --help names is
-# documented, and every example's output is what the program prints.
+# A manual page must describe its program as it is: every option that --help names is
+# documented, and every example's output is what the program prints. Usage: PROGRAM PAGE
 set -euo pipefail
 cli=$1 page=$2
 
@@ -36,5 +36,5 @@ while IFS= read -r line; do
 done <<<"$examples"
 check
 
-[ $status -eq 0 ] && echo "manual page matches velmar-cli"
+[ $status -eq 0 ] && echo "manual page matches $(basename "$cli")"
 exit $status
