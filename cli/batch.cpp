@@ -157,12 +157,11 @@ void BatchEngine::reportMalformed(std::string &out, std::string &err)
 {
     malformed_ = true;
     out += '\n';
-    err += ProgramName;
-    err += ": line ";
-    appendDecimal(lineCount_, err);
-    err += ": ";
-    err += reason_;
-    err += '\n';
+    std::string message = "line ";
+    appendDecimal(lineCount_, message);
+    message += ": ";
+    message += reason_;
+    appendDiagnostic(message, err);
 }
 
 } // namespace velmar::cli

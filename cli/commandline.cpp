@@ -15,6 +15,7 @@ namespace velmar::cli {
 namespace {
 
 constexpr std::string_view EndOfOptions = "--";
+constexpr std::string_view StandardInput = "-";
 
 bool isOption(std::string_view arg)
 {
@@ -40,8 +41,7 @@ int runRepair(const Command &command, std::string &out, std::string &err)
 {
     const std::vector<Repair> repairs = repairPassword(command.password, command.decoder);
     if (repairs.empty()) {
-        err += NothingToRepairText;
-        err += '\n';
+        appendDiagnostic(NothingToRepairText, err);
         return ExitRefused;
     }
     for (const Repair &repair : repairs) {
@@ -61,7 +61,7 @@ std::string_view usageText()
 {
     static const std::string text = [] {
         std::string usage = "Usage: velmar-cli encode CIRCUIT WINS LOSSES KOS\n"
-                            "       velmar-cli decode [--trial] PASSWORD...\n"
+                            "       velmar-cli decode [--trial] PASSWORD...  (one password; for several, --batch)\n"
                             "       velmar-cli repair [--trial] PASSWORD...  (valid passwords one change away)\n"
                             "       velmar-cli {encode | decode [--trial]} --batch  (reads lines from stdin)\n"
                             "       velmar-cli -h | --help | -V | --version\n"
@@ -81,6 +81,7 @@ std::string_view usageText()
         usage += '-';
         appendDecimal(MaxRepairDigits, usage);
         usage += " digits.\n"
+                 "A lone - in place of PASSWORD reads it from stdin.\n"
                  "Exit 0 ok, 1 refused or nothing to repair, 2 usage/bad line, 3 read/write error\n";
         return usage;
     }();
@@ -97,11 +98,40 @@ std::string versionText()
 
 void appendUsageError(std::string_view reason, std::string &err)
 {
-    err += ProgramName;
-    err += ": ";
-    err += reason;
+    appendDiagnostic(reason, err);
+    err += UsageHint;
     err += '\n';
-    err += usageText();
+}
+
+std::optional<UsageError> takePassword(Command &command, std::string_view text)
+{
+    constexpr std::string_view repairNeeds = "repair needs 9, 10 or 11 digits";
+    constexpr std::string_view decodeTakesOne = "decode takes one password; for several, use --batch, one a line";
+    const bool repair = command.action == Action::Repair;
+    if (command.passwordFromInput) {
+        if (text.size() > MaxPasswordInputBytes) {
+            UsageError error{"standard input holds more than "};
+            appendDecimal(MaxPasswordInputBytes, error.reason);
+            error.reason += " bytes: ";
+            error.reason += repair ? repairNeeds : decodeTakesOne;
+            return error;
+        }
+        if (text.ends_with('\n'))
+            text.remove_suffix(text.ends_with("\r\n") ? 2 : 1);
+    }
+    if (repair) {
+        std::optional<std::string> digits = repairDigits(text);
+        if (!digits)
+            return usageError(std::string(repairNeeds) + ": ", text);
+        command.password = std::move(*digits);
+        return std::nullopt;
+    }
+    // The window reads the first ten digits and ignores the rest; here more digits than a
+    // password has are a list, whose passwords would go unread.
+    if (std::ranges::count_if(text, [](char c) { return c >= '0' && c <= '9'; }) > PasswordLength)
+        return usageError(std::string(decodeTakesOne) + ": ", text);
+    command.password = text;
+    return std::nullopt;
 }
 
 std::variant<Command, UsageError> parseCommandLine(std::span<const std::string_view> args)
@@ -146,9 +176,11 @@ std::variant<Command, UsageError> parseCommandLine(std::span<const std::string_v
         return UsageError{"--trial works with decode and repair only"};
     if (command.batch && command.action == Action::Repair)
         return UsageError{"--batch works with encode and decode only"};
+    const bool fromInput = !values.empty() && values.front() == StandardInput;
     if (command.batch) {
-        if (!values.empty())
-            return usageError("--batch reads standard input and takes no values: ", values.front());
+        // "-" may name the standard input that a batch reads anyway.
+        if (values.size() > (fromInput ? 1u : 0u))
+            return usageError("--batch reads standard input and takes no values: ", values[fromInput ? 1 : 0]);
         return command;
     }
 
@@ -163,17 +195,20 @@ std::variant<Command, UsageError> parseCommandLine(std::span<const std::string_v
         return UsageError{command.action == Action::Repair ? "repair needs a PASSWORD"
                                                            : "decode needs a PASSWORD or --batch"};
     }
+    if (fromInput) {
+        if (values.size() > 1)
+            return usageError("- reads the PASSWORD from standard input and takes no other values: ", values[1]);
+        command.passwordFromInput = true;
+        return command;
+    }
+    std::string joined;
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0)
-            command.password += ' ';
-        command.password += values[i];
+            joined += ' ';
+        joined += values[i];
     }
-    if (command.action == Action::Repair) {
-        std::optional<std::string> digits = repairDigits(command.password);
-        if (!digits)
-            return usageError("repair needs 9, 10 or 11 digits: ", command.password);
-        command.password = std::move(*digits);
-    }
+    if (std::optional<UsageError> error = takePassword(command, joined))
+        return std::move(*error);
     return command;
 }
 
@@ -197,8 +232,7 @@ int runCommand(const Command &command, std::string &out, std::string &err)
             out += '\n';
             return ExitOk;
         }
-        err += RefusalText;
-        err += '\n';
+        appendDiagnostic(RefusalText, err);
         return ExitRefused;
     case Action::Repair:
         return runRepair(command, out, err);

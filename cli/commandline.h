@@ -13,14 +13,16 @@
 // An argument that starts with "--" is an option, anywhere before a lone "--", which ends the
 // options, and so are "-h" and "-V"; anything else ("-5" too) is the verb, when it is the
 // first, or a value. --help and --version are answered before anything else is checked,
-// --help first.
+// --help first. A lone "-" in place of the PASSWORD values names standard input.
 
 #include "cli/batch.h"
 #include "cli/recordtext.h"
 #include "codec/decoder.h"
 #include "codec/record.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,6 +39,8 @@ struct Command {
     Record record{};        // Encode without batch
     std::string password{}; // Decode without batch: the values joined by single blanks;
                             // Repair: their 9 to 11 digits, blanks dropped
+    bool passwordFromInput = false; // Decode, Repair: "-" stands for the password; the caller
+                                    // reads standard input and hands it to takePassword
 };
 
 struct UsageError {
@@ -51,8 +55,19 @@ struct UsageError {
 // "velmar-cli 0.5", without a newline.
 [[nodiscard]] std::string versionText();
 
-// "velmar-cli: REASON", a newline, then the usage: what wrong usage writes on stderr.
+// What wrong usage writes on stderr: the diagnostic "velmar-cli: REASON", then UsageHint.
 void appendUsageError(std::string_view reason, std::string &err);
+inline constexpr std::string_view UsageHint = "Try 'velmar-cli --help'.";
+
+// The most that "-" may hold: far more than a password, and enough to see that a longer text
+// is a list of them.
+inline constexpr std::size_t MaxPasswordInputBytes = 1024;
+
+// Sets the password of a Decode or Repair command from text, the values joined or what "-"
+// read (one final line end dropped). A usage error when text is no password for the command:
+// for repair anything but 9 to 11 digits and blanks, for decode more digits than one password
+// has (a list of passwords belongs to --batch).
+[[nodiscard]] std::optional<UsageError> takePassword(Command &command, std::string_view text);
 
 // Answers a command whose batch flag is clear: appends what belongs on stdout to out and on
 // stderr to err, and returns the exit status (ExitOk, or ExitRefused for a refused password or

@@ -9,6 +9,9 @@
 #include "cli/programarguments.h"
 #include "cli/standardstreams.h"
 
+#include <array>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,14 +24,32 @@ using namespace velmar::cli;
 // "velmar-cli: cannot write standard output: No space left on device" on standard error.
 int ioFailed(std::string_view what, int error)
 {
-    std::string err(ProgramName);
-    err += ": cannot ";
-    err += what;
-    err += ": ";
-    err += errorText(error);
-    err += '\n';
+    std::string message = "cannot ";
+    message += what;
+    message += ": ";
+    message += errorText(error);
+    std::string err;
+    appendDiagnostic(message, err);
     (void)writeAll(StandardStream::Error, err);
     return ExitIoError;
+}
+
+// What "-" stands for: standard input, up to one byte more than a password may hold, so that
+// an endless input is not read to its end.
+ReadResult readPasswordInput(std::string &text)
+{
+    std::array<char, MaxPasswordInputBytes + 1> block{};
+    std::size_t size = 0;
+    while (size < block.size()) {
+        const ReadResult got = readStandardInput(std::span(block).subspan(size));
+        if (got.error != 0)
+            return got;
+        if (got.size == 0)
+            break;
+        size += got.size;
+    }
+    text.assign(block.data(), size);
+    return {size, 0};
 }
 
 // Writes and empties both buffers; returns 0 or the error that standard output failed with.
@@ -84,9 +105,19 @@ int main(int argc, char **argv)
         return ExitUsage;
     }
 
-    const Command &command = std::get<Command>(parsed);
+    Command command = std::get<Command>(parsed);
     if (command.batch)
         return runBatch(batchModeFor(command));
+    if (command.passwordFromInput) {
+        std::string input;
+        if (const ReadResult got = readPasswordInput(input); got.error != 0)
+            return ioFailed("read standard input", got.error);
+        if (const std::optional<UsageError> error = takePassword(command, input)) {
+            appendUsageError(error->reason, err);
+            (void)flush(out, err);
+            return ExitUsage;
+        }
+    }
     const int status = runCommand(command, out, err);
     if (const int error = flush(out, err))
         return ioFailed("write standard output", error);

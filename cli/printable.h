@@ -15,8 +15,9 @@ inline constexpr std::size_t MaxEchoedCharacters = 64;
 
 // Appends value as an error message shows it. Printable characters stay as they are; C0
 // controls, DEL and bytes that are not part of well-formed UTF-8 become \xHH; other controls,
-// format characters, separators other than the ASCII blank, private-use characters and
-// noncharacters become \u{H...} (lowercase hex). Past MaxEchoedCharacters characters the rest
+// format characters, separators other than the ASCII blank, private-use characters,
+// default-ignorable code points, variation selectors and noncharacters (hiddencodepoints.h)
+// become \u{H...} (lowercase hex). Past MaxEchoedCharacters characters the rest
 // is left out and "... (N bytes)" says how long the value was.
 void appendPrintable(std::string_view value, std::string &text);
 

@@ -87,6 +87,14 @@ std::optional<long long> parseWholeNumber(std::string_view text)
 
 } // namespace
 
+void appendDiagnostic(std::string_view message, std::string &err)
+{
+    err += ProgramName;
+    err += ": ";
+    err += message;
+    err += '\n';
+}
+
 void appendDecimal(std::uint64_t value, std::string &text)
 {
     std::array<char, 20> digits{};

@@ -19,6 +19,9 @@ namespace velmar::cli {
 
 inline constexpr std::string_view ProgramName = "velmar-cli";
 
+// "velmar-cli: MESSAGE" and a newline: the form of every line velmar-cli writes on stderr.
+void appendDiagnostic(std::string_view message, std::string &err);
+
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitRefused = 1; // decode: the password was refused
 inline constexpr int ExitUsage = 2;   // wrong usage, or a malformed encode line in a batch

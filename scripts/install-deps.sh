@@ -9,7 +9,8 @@
 #                              clang and LLVM for fuzzing, the desktop-file and AppStream
 #                              validators, lintian, Node.js, npm and Chromium, and the screen
 #                              reader Orca with the accessibility bus, a window manager and
-#                              xdotool
+#                              xdotool, and the Unicode data that velmar-cli's escaping is
+#                              checked against
 #   install-deps.sh windows    the above's run set, and the cross build for Windows: MinGW-w64,
 #                              Wine, NSIS and the tools of its tests
 #   install-deps.sh qt-source  a deb-src entry for this machine's Debian release, from which the
@@ -29,6 +30,7 @@ test=(
     desktop-file-utils appstream dpkg-dev file groff-base lintian
     chromium
     orca python3-pyatspi at-spi2-core dbus-daemon libglib2.0-bin dconf-gsettings-backend openbox xdotool
+    unicode-data
 )
 web=(
     cmake ninja-build zip

@@ -39,6 +39,19 @@ TEST(CommandLine, OptionsMayStandAnywhereBeforeTheEndOfOptions)
     EXPECT_EQ(parse({"--batch", "decode"}).batch, true);
 }
 
+TEST(CommandLine, LoneDashLeavesThePasswordToStandardInput)
+{
+    Command command = parse({"decode", "--trial", "-"});
+    EXPECT_TRUE(command.passwordFromInput);
+    EXPECT_FALSE(takePassword(command, "134 556 4380\r\n").has_value());
+    EXPECT_EQ(command.password, "134 556 4380");
+    EXPECT_FALSE(parse({"decode", "-5"}).passwordFromInput);
+
+    Command repair = parse({"repair", "-"});
+    EXPECT_FALSE(takePassword(repair, "134 556 4381\n").has_value());
+    EXPECT_EQ(repair.password, "1345564381");
+}
+
 TEST(CommandLine, RepairKeepsTheDigitsWithoutBlanks)
 {
     const Command command = parse({"repair", "134 556", "--trial", "4381"});
@@ -69,7 +82,7 @@ TEST(CommandLine, RunCommandAnswersDecodeAndRefusal)
     EXPECT_EQ(runCommand(parse({"decode", "930 018 4531"}), out, err), ExitOk);
     EXPECT_EQ(runCommand(parse({"decode", "930 018 4532"}), out, err), ExitRefused);
     EXPECT_EQ(out, "World 50 2 20\n");
-    EXPECT_EQ(err, "Invalid Checksum!\n");
+    EXPECT_EQ(err, "velmar-cli: Invalid Checksum!\n");
 }
 
 } // namespace

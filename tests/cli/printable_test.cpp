@@ -50,6 +50,18 @@ INSTANTIATE_TEST_SUITE_P(
                     EchoCase{"SoftHyphen", "5\xc2\xad" "0", "5\\u{ad}0"},
                     EchoCase{"LineSeparator", "\xe2\x80\xa8", "\\u{2028}"},
                     EchoCase{"TagCharacter", "\xf3\xa0\x80\x81", "\\u{e0001}"},
+                    EchoCase{"TagLetter", "5\xf3\xa0\x81\x81", "5\\u{e0041}"},
+                    // Default-ignorable code points that are neither controls nor format
+                    // characters, and the variation selectors: each shows nothing by itself.
+                    EchoCase{"CombiningGraphemeJoiner", "1\xcd\x8f" "0", "1\\u{34f}0"},
+                    EchoCase{"KhmerInherentVowel", "\xe1\x9e\xb4", "\\u{17b4}"},
+                    EchoCase{"MongolianVariationSelector", "\xe1\xa0\x8b\xe1\xa0\x8f", "\\u{180b}\\u{180f}"},
+                    EchoCase{"VariationSelector16", "5\xef\xb8\x8f", "5\\u{fe0f}"},
+                    EchoCase{"VariationSelector17", "5\xf3\xa0\x84\x80", "5\\u{e0100}"},
+                    EchoCase{"ReservedIgnorable", "\xef\xbf\xb0\xf3\xa0\x87\xb0", "\\u{fff0}\\u{e01f0}"},
+                    // Their printable neighbours stay as they are.
+                    EchoCase{"VerticalComma", "\xef\xb8\x90", "\xef\xb8\x90"},
+                    EchoCase{"MusicalSymbol", "\xf0\x9d\x85\xbb", "\xf0\x9d\x85\xbb"},
                     EchoCase{"PrivateUse", "\xee\x80\x80", "\\u{e000}"},
                     EchoCase{"Noncharacter", "\xef\xbf\xbe", "\\u{fffe}"},
                     EchoCase{"InvalidByte", "Min\xffor", "Min\\xffor"},

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CliCase{"OptionsEndBeforeValues", {"encode", "--", "World", "50", "2", "20"}, "930 018 4531" + Valid}),
     caseName);
 
-const std::string Refused = "Invalid Checksum!\n";
+const std::string Refused = "velmar-cli: Invalid Checksum!\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Decode, CliRun,
@@ -91,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CliCase{"OptionLikeTextAfterEndOfOptions", {"decode", "--", "--help"}, "", 1, Refused},
                     CliCase{"InvalidByteIsOneCharacter", {"decode", "\xff" "40 418 3491"}, "Minor 40 1 2\n"},
                     CliCase{"TwoByteCharacterIsOneCharacter", {"decode", "\xc3\xa9" "40 418 3491"}, "Minor 40 1 2\n"},
-                    CliCase{"TruncatedSequenceIsTwoCharacters", {"decode", "\xe2\x82" "40 418 3491"}, "", 1, Refused}),
+                    CliCase{"TruncatedSequenceIsTwoCharacters", {"decode", "\xe2\x82" "40 418 3491"}, "", 1, Refused},
+                    // Ten digits and other characters are one password, read as the window reads it.
+                    CliCase{"TextAfterTheTenthDigit", {"decode", "134 556 4380 (Minor)"}, "Minor 0 0 0\n"}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "134 556 8380\tMinor 0 0 0\tdigit 7: 4 -> 8\n"
                 "134 557 4380\tMinor 0 0 0\tdigit 6: 6 -> 7\n"
                 "134 856 4380\tMinor 20 0 0\tdigit 4: 5 -> 8\n"},
-        CliCase{"NothingOneChangeAway", {"repair", "000 000 0000"}, "", 1, "No valid password is one change away.\n"}),
+        CliCase{"NothingOneChangeAway", {"repair", "000 000 0000"}, "", 1,
+                "velmar-cli: No valid password is one change away.\n"}),
     caseName);
 
 TEST(CliRepair, TrialListsWhatDecodePasswordBitsAccepts)
@@ -163,6 +166,7 @@ struct UsageCase {
     const char *name;
     std::vector<std::string> args;
     std::string reason;
+    std::string input{};
 };
 
 void PrintTo(const UsageCase &c, std::ostream *os)
@@ -172,13 +176,14 @@ void PrintTo(const UsageCase &c, std::ostream *os)
 
 class CliUsage : public testing::TestWithParam<UsageCase> {};
 
-TEST_P(CliUsage, PrintsTheReasonAndTheUsageAndExitsTwo)
+// One line with the reason, and where to read more.
+TEST_P(CliUsage, PrintsTheReasonAndAHintAndExitsTwo)
 {
     if (!commandLineCarries(GetParam().args))
         GTEST_SKIP() << "this system's command line cannot carry bytes that are not UTF-8";
-    const ProcessResult result = runCli(GetParam().args);
+    const ProcessResult result = runCli(GetParam().args, GetParam().input);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "velmar-cli: " + GetParam().reason + "\n" + Usage);
+    EXPECT_EQ(result.err, "velmar-cli: " + GetParam().reason + "\nTry 'velmar-cli --help'.\n");
     EXPECT_EQ(result.exitCode, 2);
 }
 
@@ -214,6 +219,26 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"TooManyValues", {"encode", "Minor", "0", "0", "0", "0"},
                   "expected 4 values (CIRCUIT WINS LOSSES KOS), got 5"},
         UsageCase{"DecodeWithoutPassword", {"decode"}, "decode needs a PASSWORD or --batch"},
+        UsageCase{"DecodeTwoPasswords", {"decode", "1345564380", "9300184531"},
+                  "decode takes one password; for several, use --batch, one a line: 1345564380 9300184531"},
+        UsageCase{"DecodeTwoGroupedPasswords", {"decode", "134", "556", "4380", "930", "018", "4531"},
+                  "decode takes one password; for several, use --batch, one a line: 134 556 4380 930 018 4531"},
+        UsageCase{"DecodeElevenDigits", {"decode", "134 556 43801"},
+                  "decode takes one password; for several, use --batch, one a line: 134 556 43801"},
+        UsageCase{"DecodeTwoPasswordsFromStandardInput", {"decode", "-"},
+                  "decode takes one password; for several, use --batch, one a line: 134 556 4380\\x0a930 018 4531",
+                  "134 556 4380\n930 018 4531\n"},
+        UsageCase{"StandardInputTooLong", {"decode", "-"},
+                  "standard input holds more than 1024 bytes: decode takes one password; for several, use --batch, one a line",
+                  std::string(2'000'000, ' ')},
+        UsageCase{"RepairStandardInputTooLong", {"repair", "-"},
+                  "standard input holds more than 1024 bytes: repair needs 9, 10 or 11 digits", std::string(1025, '1')},
+        UsageCase{"RepairFromStandardInputNeedsDigits", {"repair", "-"}, "repair needs 9, 10 or 11 digits: 134 556 43",
+                  "134 556 43\n"},
+        UsageCase{"StandardInputTakesNoOtherValues", {"decode", "-", "134"},
+                  "- reads the PASSWORD from standard input and takes no other values: 134"},
+        UsageCase{"BatchTakesNoValuesAfterStandardInput", {"decode", "--batch", "-", "134"},
+                  "--batch reads standard input and takes no values: 134"},
         UsageCase{"TrialWithoutPassword", {"decode", "--trial"}, "decode needs a PASSWORD or --batch"},
         UsageCase{"TrialWithEncode", {"encode", "--trial", "Minor", "0", "0", "0"}, "--trial works with decode and repair only"},
         UsageCase{"EncodeBatchWithValues", {"encode", "--batch", "Minor", "0", "0", "0"},
@@ -232,6 +257,48 @@ INSTANTIATE_TEST_SUITE_P(
                   "circuit must be Minor, Major, World or 0-2: Min\\xffor"},
         UsageCase{"LongValueShortened", {std::string(5000, '7')},
                   "unknown command: " + std::string(64, '7') + "... (5000 bytes)"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct InputCase {
+    const char *name;
+    std::vector<std::string> args;
+    std::string input;
+    std::string out;
+    int exitCode = 0;
+    std::string err{};
+};
+
+void PrintTo(const InputCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class CliStandardInput : public testing::TestWithParam<InputCase> {};
+
+// "-" in place of the password reads it from standard input; one final line end is dropped.
+TEST_P(CliStandardInput, StandsForThePassword)
+{
+    const InputCase &c = GetParam();
+    const ProcessResult result = runCli(c.args, c.input);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Password, CliStandardInput,
+    testing::Values(InputCase{"Decode", {"decode", "-"}, "134 556 4380\n", "Minor 0 0 0\n"},
+                    InputCase{"DecodeWithoutLineEnd", {"decode", "-"}, "9300184531", "World 50 2 20\n"},
+                    InputCase{"DecodeWindowsLineEnd", {"decode", "--trial", "-"}, "134 555 4380\r\n", "Minor 0 0 0\n"},
+                    InputCase{"DecodeAfterEndOfOptions", {"decode", "--", "-"}, "134 556 4380\n", "Minor 0 0 0\n"},
+                    InputCase{"DecodeEmpty", {"decode", "-"}, "", "", 1, Refused},
+                    InputCase{"DecodeRefused", {"decode", "-"}, "123 456 7892\n", "", 1, Refused},
+                    // Only one line end is dropped; a second is a character of the password.
+                    InputCase{"SecondLineEndCounts", {"decode", "-"}, "\n134 556 438\n", "", 1, Refused},
+                    InputCase{"Repair", {"repair", "-"}, "134 556 4381\n", "134 556 4380\tMinor 0 0 0\tdigit 10: 1 -> 0\n"},
+                    InputCase{"Batch", {"decode", "--batch", "-"}, "134 556 4380\n930 018 4531\n",
+                              "Minor 0 0 0\nWorld 50 2 20\n"},
+                    InputCase{"DashWithinAValueIsText", {"decode", "-40 418 3491"}, "134 556 4380\n", "Minor 40 1 2\n"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(CliBatch, EncodeAnswersEveryLineAndReportsMalformedOnesByNumber)

@@ -41,11 +41,14 @@ expect "circuit in lower case" "$(complete encode "$(tr '[:upper:]' '[:lower:]' 
 expect "wins after the circuit" "$(complete encode "${circuits[0]}" '')" ""
 expect "encode batch takes no values" "$(complete encode --batch '')" ""
 expect "decode values" "$(complete decode '')" ""
-expect "after the end of options" "$(complete decode -- -)" ""
-expect "repair options" "$(complete repair -)" "$(words --help --trial)"
+expect "standard input after the end of options" "$(complete decode -- -)" "- "
+expect "nothing after the end of options" "$(complete decode -- -x)" ""
+expect "repair options and standard input" "$(complete repair -)" "$(words - --help --trial)"
+expect "no standard input after a value" "$(complete decode 134 -)" "$(words --batch --help --trial)"
+expect "no standard input in a batch" "$(complete decode --batch -)" "$(words --batch --help --trial)"
 
-# Every option of --help is offered somewhere, and nothing else is.
-offered=$( (complete -; complete encode -; complete decode -; complete repair -) | tr ' ' '\n' | sed '/^$/d' | sort -u)
+# Every option of --help is offered somewhere, and nothing else is; "-" is a value.
+offered=$( (complete -; complete encode -; complete decode -; complete repair -) | tr ' ' '\n' | sed '/^-$/d; /^$/d' | sort -u)
 expect "all options" "$(words $offered)" "$(words $options)"
 
 [ $status -eq 0 ] && echo "bash completion matches velmar-cli"
