@@ -2,14 +2,16 @@
 # SPDX-License-Identifier: MIT
 # Lines per second of velmar-cli --batch: encode, decode and decode --trial over a few million
 # generated lines, timed from reading the file to writing the answers, with the processor time
-# (user + system, the best of RUNS runs) beside that of cat and `awk 1` copying the same lines.
+# (user + system) beside that of cat and `awk 1` copying the same lines. The ratio to `awk 1`
+# is the median over RUNS pairs of runs, each program run right after an `awk 1` run, which
+# holds on a busy machine where single timings swing by a tenth or more.
 #
-#   bench/cli_throughput.sh [VELMAR_CLI [LINES [RUNS]]]   (defaults: build/cli/velmar-cli 3000000 5)
+#   bench/cli_throughput.sh [VELMAR_CLI [LINES [RUNS]]]   (defaults: build/cli/velmar-cli 3000000 9)
 set -euo pipefail
 
 cli=${1:-build/cli/velmar-cli}
 lines=${2:-3000000}
-runs=${3:-5}
+runs=${3:-9}
 [ -x "$cli" ] || { echo "no velmar-cli at $cli: build first, or name it" >&2; exit 2; }
 
 work=$(mktemp -d)
@@ -26,36 +28,36 @@ awk -v n="$lines" -v spellings="$spellings" 'BEGIN {
 }' > "$work/records"
 "$cli" encode --batch < "$work/records" | cut -f1 > "$work/passwords"
 
-# The best of the runs: wall seconds and processor seconds of one command reading $input.
-best() {
+# One run: wall seconds and processor seconds (user + system) of a command reading $1.
+measure() {
     local input=$1
     shift
-    local wall=999 cpu=999 start end times
-    for ((r = 0; r < runs; r++)); do
-        start=$(date +%s%N)
-        times=$( { TIMEFORMAT='%U %S'; time "$@" < "$input" > "$work/out"; } 2>&1 )
-        end=$(date +%s%N)
-        wall=$(awk -v a="$wall" -v b=$(((end - start) / 1000)) 'BEGIN { b /= 1e6; print (b < a ? b : a) }')
-        cpu=$(awk -v a="$cpu" -v t="$times" 'BEGIN { split(t, p, " "); b = p[1] + p[2]; print (b < a ? b : a) }')
-    done
-    echo "$wall $cpu"
+    local start end times
+    start=$(date +%s%N)
+    times=$( { TIMEFORMAT='%U %S'; time "$@" < "$input" > "$work/out"; } 2>&1 )
+    end=$(date +%s%N)
+    awk -v wall=$(((end - start) / 1000)) -v t="$times" 'BEGIN { split(t, p, " "); print wall / 1e6, p[1] + p[2] }'
 }
 
-# Each against awk 1 and cat copying the same lines.
-declare -A awk_cpu cat_cpu
-for input in records passwords; do
-    read -r _ awk_cpu[$input] < <(best "$work/$input" awk 1)
-    read -r _ cat_cpu[$input] < <(best "$work/$input" cat)
-done
-
-printf '%-26s %9s  %8s  %12s  %7s  %s\n' "" lines "wall s" "lines/s" "cpu s" "cpu / awk 1's"
+# RUNS runs of a command, each right after a run of `awk 1` on the same input, so that a
+# change in the machine's load touches both alike: the fastest wall time and the least
+# processor time of the command, and the median of the processor-time ratios of the pairs.
+printf '%-26s %9s  %8s  %12s  %7s  %s\n' "" lines "wall s" "lines/s" "cpu s" "cpu / awk 1's (median of $runs pairs)"
 run() {
     local name=$1 input=$2
     shift 2
-    local wall cpu
-    read -r wall cpu < <(best "$work/$input" "$@")
-    awk -v name="$name" -v n="$lines" -v wall="$wall" -v cpu="$cpu" -v awk1="${awk_cpu[$input]}" \
-        'BEGIN { printf "%-26s %9d  %8.3f  %12.0f  %7.3f  %.2f\n", name, n, wall, n / wall, cpu, cpu / awk1 }'
+    local wall=999 cpu=999 ratios="" w c aw ac
+    for ((r = 0; r < runs; r++)); do
+        read -r aw ac < <(measure "$work/$input" awk 1)
+        read -r w c < <(measure "$work/$input" "$@")
+        wall=$(awk -v a="$wall" -v b="$w" 'BEGIN { print (b < a ? b : a) }')
+        cpu=$(awk -v a="$cpu" -v b="$c" 'BEGIN { print (b < a ? b : a) }')
+        ratios+="$(awk -v a="$ac" -v b="$c" 'BEGIN { print (a > 0 ? b / a : 0) }')"$'\n'
+    done
+    local ratio
+    ratio=$(sort -g <<<"${ratios%$'\n'}" | awk '{ r[NR] = $1 } END { print (NR % 2 ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2) }')
+    awk -v name="$name" -v n="$lines" -v wall="$wall" -v cpu="$cpu" -v ratio="$ratio" \
+        'BEGIN { printf "%-26s %9d  %8.3f  %12.0f  %7.3f  %.2f\n", name, n, wall, n / wall, cpu, ratio }'
 }
 
 run "cat (records)" records cat

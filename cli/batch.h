@@ -58,8 +58,13 @@ public:
     [[nodiscard]] std::uint64_t lineCount() const { return lineCount_; }
 
 private:
+    // Answers the usual encode line at the start of chunk when its newline is there too;
+    // returns the bytes it took, or 0 to leave the line to the general way.
+    [[nodiscard]] std::size_t answerUsualEncodeLine(std::string_view chunk, std::string &out);
     void keepPartialLine(std::string_view part);
-    void flushDecodeLines(std::string &out);
+    // Room for one more answer line in answers_; returns where it goes.
+    [[nodiscard]] char *answerRoom(std::string &out);
+    void flushAnswers(std::string &out);
     void answer(std::string_view line, std::string &out, std::string &err);
     void answerEncode(std::string_view line, std::string &out, std::string &err);
     void reportMalformed(std::string &out, std::string &err);
@@ -71,10 +76,10 @@ private:
     std::string partial_;
     std::size_t partialNonBlanks_ = 0;
     std::string reason_;
-    // Decode answers gather here and go to out a block at a time, which costs far less than
-    // an append for each line.
-    std::vector<char> decodeLines_;
-    std::size_t decodeLinesSize_ = 0;
+    // Answers gather here and go to out a block at a time, which costs far less than an
+    // append for each line.
+    std::vector<char> answers_;
+    std::size_t answersSize_ = 0;
 };
 
 } // namespace velmar::cli

@@ -8,9 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstring>
-#include <limits>
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <limits>
 
 namespace velmar::cli {
 
@@ -25,20 +26,20 @@ struct FixedText {
 };
 
 template<std::size_t Bytes>
-constexpr FixedText<Bytes> fixed(std::string_view text, std::string_view after = {})
+constexpr FixedText<Bytes> fixed(std::initializer_list<std::string_view> parts)
 {
     FixedText<Bytes> f;
-    for (const char c : text)
-        f.text[f.size++] = c;
-    for (const char c : after)
-        f.text[f.size++] = c;
+    for (const std::string_view part : parts) {
+        for (const char c : part)
+            f.text[f.size++] = c;
+    }
     return f;
 }
 
 constexpr std::array<FixedText<8>, CircuitNames.size()> FixedCircuitNames = [] {
     std::array<FixedText<8>, CircuitNames.size()> names{};
     for (std::size_t i = 0; i < names.size(); ++i)
-        names[i] = fixed<8>(CircuitNames[i]);
+        names[i] = fixed<8>({CircuitNames[i]});
     return names;
 }();
 
@@ -55,11 +56,19 @@ constexpr std::array<FixedText<4>, 100> FixedNumbers = [] {
     return numbers;
 }();
 
-constexpr FixedText<24> RefusalLine = fixed<24>(RefusalText, "\n");
+constexpr FixedText<24> RefusalLine = fixed<24>({RefusalText, "\n"});
 
 static_assert(MaxWins < 100 && MaxLosses < 100 && MaxKos < 100
-                  && RefusalLine.text.size() <= DecodeLineRoom && 8 + 3 * 4 + 1 <= DecodeLineRoom,
+                  && RefusalLine.text.size() <= AnswerLineRoom && 8 + 3 * 4 + 1 <= AnswerLineRoom,
               "a decode line fits its room: a circuit name of up to eight letters and three numbers below 100");
+
+// What follows the grouped password: the verdict between a tab and a newline, for a record
+// that is not workable and for one that is.
+constexpr std::array<FixedText<32>, 2> FixedVerdicts{fixed<32>({"\t", StatusNotWorkable, "\n"}),
+                                                     fixed<32>({"\t", StatusValid, "\n"})};
+static_assert(GroupedPasswordShape.size() + FixedVerdicts[0].text.size() <= AnswerLineRoom
+                  && GroupedPasswordShape.size() + FixedVerdicts[1].text.size() <= AnswerLineRoom,
+              "an encode line fits its room");
 
 struct NumberField {
     std::string_view name;
@@ -73,6 +82,13 @@ constexpr std::array<NumberField, 3> NumberFields{{{"wins", MaxWins}, {"losses",
 // number at all.
 std::optional<long long> parseWholeNumber(std::string_view text)
 {
+    // One or two digits, as nearly every value is, read by hand.
+    const auto digit = [&](std::size_t i) { return static_cast<unsigned>(text[i]) - '0'; };
+    if (text.size() == 1 && digit(0) <= 9)
+        return digit(0);
+    if (text.size() == 2 && digit(0) <= 9 && digit(1) <= 9)
+        return 10 * digit(0) + digit(1);
+
     long long value = 0;
     const char *const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
@@ -158,11 +174,21 @@ bool parseRecord(std::span<const std::string_view> values, Record &record, std::
     return true;
 }
 
+char *writeEncodeLine(const Record &record, char *at)
+{
+    const GroupedPasswordText password = encodeGroupedPassword(record);
+    std::memcpy(at, password.data(), password.size());
+    at += password.size();
+    const FixedText<32> &verdict = FixedVerdicts[isRecordWorkable(record.wins, record.kos) ? 1 : 0];
+    std::memcpy(at, verdict.text.data(), verdict.text.size());
+    return at + verdict.size;
+}
+
 void appendEncodeAnswer(const Record &record, std::string &out)
 {
-    out += groupedPassword(encodePassword(record));
-    out += '\t';
-    out += statusText(record.wins, record.kos);
+    std::array<char, AnswerLineRoom> text{};
+    const char *end = writeEncodeLine(record, text.data());
+    out.append(text.data(), static_cast<std::size_t>(end - text.data()) - 1); // without its newline
 }
 
 char *writeDecodeLine(const std::optional<Record> &record, char *at)
@@ -186,7 +212,7 @@ char *writeDecodeLine(const std::optional<Record> &record, char *at)
 
 void appendDecodeAnswer(const Record &record, std::string &out)
 {
-    std::array<char, DecodeLineRoom> text{};
+    std::array<char, AnswerLineRoom> text{};
     const char *end = writeDecodeLine(record, text.data());
     out.append(text.data(), static_cast<std::size_t>(end - text.data()) - 1); // without its newline
 }

@@ -48,11 +48,16 @@ void appendEncodeAnswer(const Record &record, std::string &out);
 // "Minor 0 0 0", without a newline; the record must be showable.
 void appendDecodeAnswer(const Record &record, std::string &out);
 
-// The most that writeDecodeLine writes, and the room it needs at its start.
-inline constexpr std::size_t DecodeLineRoom = 48;
+// The room that writeEncodeLine and writeDecodeLine need at `at`: more than they write, as
+// they copy whole fixed-size texts.
+inline constexpr std::size_t AnswerLineRoom = 48;
 
-// "Minor 0 0 0" for a showable record, "Invalid Checksum!" for none, and a newline, written at
-// `at`, which has DecodeLineRoom bytes of room; returns the end of what was written.
+// The answer to a record and a newline, written at `at`, which has AnswerLineRoom bytes of
+// room; returns the end of what was written. A batch writes millions of these.
+[[nodiscard]] char *writeEncodeLine(const Record &record, char *at);
+
+// "Minor 0 0 0" for a showable record, "Invalid Checksum!" for none, and a newline, as
+// writeEncodeLine writes.
 [[nodiscard]] char *writeDecodeLine(const std::optional<Record> &record, char *at);
 
 // The password box's text read by the decoder.

@@ -30,11 +30,12 @@ bool inTables(const Record &r)
 
 } // namespace
 
-PasswordDigits encodePassword(const Record &record)
-{
-    if (!tables::InUse || !inTables(record))
-        return plain::encodePassword(record);
+namespace {
 
+// The password digits of a record within the tables, a byte each as in DigitLanes. Made
+// where they are used: returned, they would go through memory.
+[[gnu::always_inline]] inline tables::DigitLanes passwordLanes(const Record &record)
+{
     const auto c = static_cast<std::size_t>(record.circuit);
     const auto w = static_cast<std::size_t>(record.wins);
     const auto l = static_cast<std::size_t>(record.losses);
@@ -43,33 +44,53 @@ PasswordDigits encodePassword(const Record &record)
     const std::size_t checksum
         = static_cast<std::size_t>(ChecksumBase - tables::DigitSumOf[w] - tables::DigitSumOf[l] - tables::DigitSumOf[k]);
     const tables::FieldContributions &add = tables::RawContribution[scheme];
-    const tables::DigitLanes lanes = tables::KeyLanes[scheme] + add[static_cast<std::size_t>(Field::Wins)][w]
-        + add[static_cast<std::size_t>(Field::Kos)][k] + add[static_cast<std::size_t>(Field::Checksum)][checksum]
-        + add[static_cast<std::size_t>(Field::Circuit)][c] + add[static_cast<std::size_t>(Field::Losses)][l];
+    const tables::DigitLanes lanes = tables::KeyCircuitAndLosses[c][l] + add[static_cast<std::size_t>(Field::Wins)][w]
+        + add[static_cast<std::size_t>(Field::Kos)][k] + add[static_cast<std::size_t>(Field::Checksum)][checksum];
+    return {modulo10(lanes.low), modulo10(lanes.high)};
+}
 
-    const std::uint64_t low = modulo10(lanes.low);
-    const std::uint64_t high = modulo10(lanes.high);
+} // namespace
+
+PasswordDigits encodePassword(const Record &record)
+{
+    if (!tables::InUse || !inTables(record))
+        return plain::encodePassword(record);
+
+    const tables::DigitLanes lanes = passwordLanes(record);
     PasswordDigits digits;
     if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(digits.data(), &low, 8);
-        std::memcpy(digits.data() + 8, &high, PasswordLength - 8);
+        std::memcpy(digits.data(), &lanes.low, 8);
+        std::memcpy(digits.data() + 8, &lanes.high, PasswordLength - 8);
     } else {
         for (std::size_t i = 0; i < digits.size(); ++i)
-            digits[i] = static_cast<std::int8_t>(((i < 8 ? low : high) >> (8 * (i % 8))) & 0xff);
+            digits[i] = static_cast<std::int8_t>(((i < 8 ? lanes.low : lanes.high) >> (8 * (i % 8))) & 0xff);
     }
     return digits;
 }
 
+GroupedPasswordText encodeGroupedPassword(const Record &record)
+{
+    if (std::endian::native != std::endian::little || !tables::InUse || !inTables(record))
+        return groupedPasswordText(encodePassword(record));
+
+    // Straight from the lanes, the digits as characters: "ddd ddd " from positions 0-5 and
+    // "dddd" from 6-9, two stores instead of twelve.
+    constexpr std::uint64_t zeros = 0x3030303030303030;
+    constexpr std::uint64_t blank = ' ';
+    const tables::DigitLanes lanes = passwordLanes(record);
+    const std::uint64_t low = lanes.low | zeros;
+    const std::uint64_t head = (low & 0xffffff) | blank << 24 | ((low >> 24) & 0xffffff) << 32 | blank << 56;
+    const auto tail = static_cast<std::uint32_t>(low >> 48 | ((lanes.high | zeros) & 0xffff) << 16);
+    GroupedPasswordText text;
+    std::memcpy(text.data(), &head, sizeof head);
+    std::memcpy(text.data() + sizeof head, &tail, sizeof tail);
+    return text;
+}
+
 std::string groupedPassword(const PasswordDigits &digits)
 {
-    std::string text = "000 000 0000";
-    std::size_t at = 0;
-    for (const std::int8_t d : digits) {
-        if (text[at] == ' ')
-            ++at;
-        text[at++] = static_cast<char>('0' + d);
-    }
-    return text;
+    const GroupedPasswordText text = groupedPasswordText(digits);
+    return {text.data(), text.size()};
 }
 
 } // namespace velmar

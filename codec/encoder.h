@@ -6,6 +6,9 @@
 #include "codec/passwordformat.h"
 #include "codec/record.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,11 +20,25 @@ namespace velmar {
 [[nodiscard]] PasswordDigits encodePassword(const Record &record);
 
 // "000 000 0000": the digits in three groups of 3, 3 and 4.
+inline constexpr std::string_view GroupedPasswordShape = "000 000 0000";
+using GroupedPasswordText = std::array<char, GroupedPasswordShape.size()>;
+
+[[nodiscard]] constexpr GroupedPasswordText groupedPasswordText(const PasswordDigits &digits)
+{
+    const auto d = [&](std::size_t i) { return static_cast<char>('0' + digits[i]); };
+    return {d(0), d(1), d(2), ' ', d(3), d(4), d(5), ' ', d(6), d(7), d(8), d(9)};
+}
+static_assert(std::string_view(groupedPasswordText({}).data(), GroupedPasswordShape.size()) == GroupedPasswordShape);
+
 [[nodiscard]] std::string groupedPassword(const PasswordDigits &digits);
+
+// groupedPasswordText(encodePassword(record)), made in one go, for whatever writes millions.
+[[nodiscard]] GroupedPasswordText encodeGroupedPassword(const Record &record);
 
 [[nodiscard]] inline std::string encodePasswordText(const Record &record)
 {
-    return groupedPassword(encodePassword(record));
+    const GroupedPasswordText text = encodeGroupedPassword(record);
+    return {text.data(), text.size()};
 }
 
 // The fewest wins of a record the game can use.

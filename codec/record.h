@@ -48,7 +48,22 @@ struct Record {
     return CircuitNames[static_cast<std::size_t>(circuit)];
 }
 
+// The circuit that a text starts with, by name in any letter case or by its one-digit number,
+// and how many characters name it; circuit -1 for none. What follows is the caller's to judge:
+// "Minors" starts with Minor, five characters, and "00" with 0, one.
+struct CircuitPrefix {
+    int circuit = -1;
+    std::size_t length = 0;
+};
+[[nodiscard]] CircuitPrefix circuitPrefix(std::string_view text);
+
 // Accepts a circuit's name in any letter case, or its number in decimal ("0", "1", "2").
-[[nodiscard]] std::optional<std::int16_t> parseCircuit(std::string_view text);
+[[nodiscard]] inline std::optional<std::int16_t> parseCircuit(std::string_view text)
+{
+    const CircuitPrefix prefix = circuitPrefix(text);
+    if (prefix.circuit < 0 || prefix.length != text.size())
+        return std::nullopt;
+    return static_cast<std::int16_t>(prefix.circuit);
+}
 
 } // namespace velmar

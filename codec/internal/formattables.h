@@ -92,6 +92,19 @@ inline constexpr std::array<std::array<std::uint8_t, LossesValues>, CircuitValue
     return schemes;
 }();
 
+// What the key, the circuit and the losses add together, for every circuit and losses count
+// that fit in their bits: the scheme's key and the two fields under that scheme.
+inline constexpr std::array<std::array<DigitLanes, LossesValues>, CircuitValues> KeyCircuitAndLosses = [] {
+    std::array<std::array<DigitLanes, LossesValues>, CircuitValues> lanes{};
+    for (std::size_t c = 0; c < lanes.size(); ++c)
+        for (std::size_t l = 0; l < lanes[c].size(); ++l) {
+            const FieldContributions &add = RawContribution[SchemeOf[c][l]];
+            lanes[c][l] = KeyLanes[SchemeOf[c][l]] + add[static_cast<std::size_t>(Field::Circuit)][c]
+                + add[static_cast<std::size_t>(Field::Losses)][l];
+        }
+    return lanes;
+}();
+
 // The digit sum of every value a field sum can hold.
 inline constexpr std::array<std::uint8_t, 1 << FieldSums::LaneWidth> DigitSumOf = [] {
     std::array<std::uint8_t, 1 << FieldSums::LaneWidth> sums{};

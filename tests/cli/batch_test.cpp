@@ -107,6 +107,23 @@ std::string awkwardEncodeInput(std::size_t longRun = 200'000)
     return input;
 }
 
+// Lines near the usual shape (a circuit and three numbers of one or two digits), which a
+// whole chunk reads in one pass and a line cut across chunks reads the general way.
+const std::string NearlyUsualEncodeInput = "Minor0 0 0 0\n"
+                                           "0 00 0 0\n"
+                                           "Minor 5 0 050\n"
+                                           "Minor 0 0 0x\n"
+                                           "MINOR\t1\t2\t3 \r\n"
+                                           "Major 0 0 0\r\r\n"
+                                           "World 1 2\n"
+                                           "World 100 0 0\n"
+                                           "minor 9 3 9\n"
+                                           "Mi 0 0 0\n"
+                                           " \t2 99 2 99\t\r\n"
+                                           "wORLD 5 0 5\r\n"
+                                           "Minor 0 0 -0\n"
+                                           "3 0 0 0\n";
+
 std::vector<std::string_view> linesOf(std::string_view input)
 {
     std::vector<std::string_view> lines;
@@ -154,6 +171,31 @@ TEST(BatchEngine, DecodeReadsBlanksAndBrokenSequencesAsTheCodecDoes)
                      "World 50 2 20\n");
 }
 
+TEST(BatchEngine, EncodeReadsNearlyUsualLinesLikeAnyOther)
+{
+    using velmar::test::encodeAnswer;
+    const Output o = run(BatchMode::Encode, NearlyUsualEncodeInput);
+    std::string expected = "\n";
+    for (const velmar::Record &r : {velmar::Record{0, 0, 0, 0}, velmar::Record{0, 5, 0, 50}})
+        expected += encodeAnswer(r);
+    expected += "\n";
+    expected += encodeAnswer({0, 1, 2, 3});
+    expected += "\n\n\n\n\n";
+    for (const velmar::Record &r : {velmar::Record{2, 99, 2, 99}, velmar::Record{2, 5, 0, 5}, velmar::Record{0, 0, 0, 0}})
+        expected += encodeAnswer(r);
+    expected += "\n";
+    EXPECT_EQ(o.out, expected);
+    EXPECT_EQ(o.err, "velmar-cli: line 1: circuit must be Minor, Major, World or 0-2: Minor0\n"
+                     "velmar-cli: line 4: KOs is not a number: 0x\n"
+                     "velmar-cli: line 6: KOs is not a number: 0\\x0d\n"
+                     "velmar-cli: line 7: expected 4 values (CIRCUIT WINS LOSSES KOS), got 3\n"
+                     "velmar-cli: line 8: wins must be 0-99: 100\n"
+                     "velmar-cli: line 9: losses must be 0-2: 3\n"
+                     "velmar-cli: line 10: circuit must be Minor, Major, World or 0-2: Mi\n"
+                     "velmar-cli: line 14: circuit must be Minor, Major, World or 0-2: 3\n");
+    EXPECT_EQ(o.exitStatus, 2);
+}
+
 TEST(BatchEngine, EncodeLimitsTheLineLength)
 {
     const Output o = run(BatchMode::Encode, awkwardEncodeInput());
@@ -199,7 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ChunkedInput{"ManyDecodeLines", BatchMode::DecodePassword, velmar::test::decodeBatch(20'000, velmar::Decoder::Password).input},
                     ChunkedInput{"ManyEncodeLines", BatchMode::Encode, velmar::test::encodeBatch(20'000).input},
                     ChunkedInput{"ShortDecode", BatchMode::DecodePassword, "134 556 4380\r\n\xc3\xa9" "40 418 3491\n\n \r"},
-                    ChunkedInput{"ShortEncode", BatchMode::Encode, "Minor 0 0 0\r\nfoo\n\tWorld\t50 2 20\r"}),
+                    ChunkedInput{"ShortEncode", BatchMode::Encode, "Minor 0 0 0\r\nfoo\n\tWorld\t50 2 20\r"},
+                    ChunkedInput{"NearlyUsualEncode", BatchMode::Encode, NearlyUsualEncodeInput}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(BatchEngine, OneCutAnywhereGivesTheSameOutput)

@@ -82,7 +82,11 @@ TEST(Encoder, GroupedTextHasBlanksAtTheFourthAndEighthCharacters)
             else
                 ASSERT_TRUE(text[i] >= '0' && text[i] <= '9') << text;
         }
+        // Made in one go, the text is the password's digits grouped.
+        ASSERT_EQ(text, groupedPassword(encodePassword(r)));
     }
+    for (const Record &r : {Record{Minor, -1, -1, -1}, Record{3, 5, 1, 2}, Record{World, 165, 3, 100}})
+        EXPECT_EQ(encodePasswordText(r), groupedPassword(encodePassword(r)));
     EXPECT_EQ(groupedPassword({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), "012 345 6789");
 }
 

@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <set>
+#include <string_view>
+#include <utility>
 
 using namespace velmar;
 
@@ -148,6 +152,21 @@ TEST(Fields, EveryValueComesBackFromItsBits)
     EXPECT_EQ(bitsOf(Field::Wins, -1), 0); // an empty list sets no bits
     EXPECT_EQ(weighed(Field::Kos, 0xff), 165);
     EXPECT_LT(MaxCircuit, 1 << layoutOf(Field::Circuit).width);
+}
+
+// A circuit is named in any letter case, or numbered with one digit; nothing else is one.
+TEST(Circuit, ParsedFromItsNameInAnyCaseOrItsNumber)
+{
+    const std::pair<std::string_view, std::optional<std::int16_t>> cases[] = {
+        {"Minor", Minor},  {"minor", Minor},   {"MINOR", Minor},     {"mInOr", Minor},     {"Major", Major},
+        {"MAJor", Major},  {"world", World},   {"WorlD", World},     {"0", Minor},         {"1", Major},
+        {"2", World},      {"3", std::nullopt}, {"00", std::nullopt}, {"-0", std::nullopt}, {"+1", std::nullopt},
+        {"", std::nullopt}, {"Mino", std::nullopt}, {"Minors", std::nullopt}, {"Minor ", std::nullopt},
+        {" Minor", std::nullopt}, {"Min0r", std::nullopt}, {"Mi\x0eor", std::nullopt}, {"Mi\xeeor", std::nullopt},
+        {"Maj\x0fr", std::nullopt}, {std::string_view("Minor\0", 6), std::nullopt}, {"MinorMinor", std::nullopt},
+    };
+    for (const auto &[text, circuit] : cases)
+        EXPECT_EQ(parseCircuit(text), circuit) << '"' << text << '"';
 }
 
 } // namespace
