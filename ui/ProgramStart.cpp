@@ -3,8 +3,10 @@
 
 #include "codec/version.h"
 
+#include <QImageReader>
 #include <QMessageLogContext>
 #include <QString>
+#include <QThreadPool>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -77,6 +79,11 @@ void exitWithoutDisplay()
 void displayOpened()
 {
     qInstallMessageHandler(forwardTo);
+}
+
+void listImageFormatsMeanwhile()
+{
+    QThreadPool::globalInstance()->start([] { (void)QImageReader::supportedImageFormats(); });
 }
 
 } // namespace ProgramStart

@@ -18,4 +18,9 @@ namespace ProgramStart {
 void exitWithoutDisplay();
 void displayOpened();
 
+// Has Qt list its image-format plugins on another thread while the window is built. Reading
+// any image makes Qt look through them first, about a millisecond, and the menu bar reads one
+// for its extension button before the first frame; with the list ready, that costs nothing.
+void listImageFormatsMeanwhile();
+
 } // namespace ProgramStart

@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaObject>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -208,7 +209,6 @@ frmVelmar::frmVelmar(QWidget *parent)
 {
     Accessibility::installInterfaces();
     setObjectName(u"frmVelmar"_s);
-    setWindowIcon(applicationIcon());
 
     client->setObjectName(u"client"_s);
     setCentralWidget(client);
@@ -326,6 +326,16 @@ void frmVelmar::keepTabStopOnSelectedCircuit()
 {
     for (QRadioButton *const button : optTitle)
         button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+// The window icon comes once the first frame is painted: reading its images would hold the
+// frame back, and the window manager shows the icon a moment later either way.
+void frmVelmar::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    if (std::exchange(firstFramePainted, true))
+        return;
+    QMetaObject::invokeMethod(this, [this] { setWindowIcon(applicationIcon()); }, Qt::QueuedConnection);
 }
 
 void frmVelmar::changeEvent(QEvent *event)

@@ -21,6 +21,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPaintEvent;
 class QPushButton;
 class QRadioButton;
 
@@ -33,6 +34,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -94,4 +96,6 @@ private:
     QMenu *const mnuInternet;
     QAction *const mnuEmail;
     QAction *const mnuAshgrove;
+
+    bool firstFramePainted = false;
 };

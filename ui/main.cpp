@@ -21,6 +21,7 @@ int main(int argc, char *argv[])
     ProgramStart::exitWithoutDisplay();
     QApplication app(argc, argv);
     ProgramStart::displayOpened();
+    ProgramStart::listImageFormatsMeanwhile();
     QApplication::setApplicationName(QString::fromUtf8(velmar::Title.data(), static_cast<qsizetype>(velmar::Title.size())));
     QApplication::setApplicationVersion(QString::fromUtf8(velmar::PackageVersion.data(), static_cast<qsizetype>(velmar::PackageVersion.size())));
     QGuiApplication::setDesktopFileName(modGlobals::ApplicationId.toString());

@@ -132,7 +132,8 @@ void tst_Window::stateAfterLoad()
     const Controls &c = f.c;
 
     QCOMPARE(f.window->windowTitle(), u"Velmar V0.5"_s);
-    QVERIFY(!f.window->windowIcon().isNull());
+    // The icon follows the first frame.
+    QTRY_VERIFY(!f.window->windowIcon().isNull());
 
     QCOMPARE(c.cboWins->count(), 100);
     QCOMPARE(c.cboLoss->count(), 3);
