@@ -6,6 +6,8 @@
 //
 //   velmar_oneshot_bench [--runs N] 'COMMAND ARG...' ... 'BASELINE ARG...'
 
+#include "bench/runstats.h"
+
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -60,17 +62,9 @@ bool runOnce(Command &command)
         return false;
     }
     const auto end = std::chrono::steady_clock::now();
-    const auto ms = [](const timeval &t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
     command.wallMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-    command.cpuMs.push_back(ms(usage.ru_utime) + ms(usage.ru_stime));
+    command.cpuMs.push_back(bench::cpuMilliseconds(usage));
     return true;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 } // namespace
@@ -113,16 +107,16 @@ int main(int argc, char *argv[])
     }
 
     const Command &base = commands.back();
-    const double baseWall = median(base.wallMs);
-    const double baseCpu = median(base.cpuMs);
+    const double baseWall = bench::median(base.wallMs);
+    const double baseCpu = bench::median(base.cpuMs);
     std::printf("%d runs each, medians; ratios to the last\n", runs);
     std::printf("%-52s %10s %10s   %s\n", "command", "wall", "cpu", "ratios: wall cpu");
     for (const Command &c : commands) {
         std::string name = c.text;
         if (const std::size_t slash = c.args[0].find_last_of('/'); slash != std::string::npos)
             name = c.text.substr(c.text.find(c.args[0]) + slash + 1);
-        const double wall = median(c.wallMs);
-        const double cpu = median(c.cpuMs);
+        const double wall = bench::median(c.wallMs);
+        const double cpu = bench::median(c.cpuMs);
         std::printf("%-52s %7.3f ms %7.3f ms   %6.3fx %6.3fx\n", name.c_str(), wall, cpu, wall / baseWall, cpu / baseCpu);
     }
     return 0;

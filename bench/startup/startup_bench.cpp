@@ -7,6 +7,8 @@
 //
 //   velmar_startup_bench [--runs N] PROGRAM... BASELINE
 
+#include "bench/runstats.h"
+
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -91,17 +93,9 @@ bool runOnce(const std::string &path, Sample &sample)
     const long long frameNs = std::atoll(output.c_str() + at + std::strlen("first-frame "));
     const long long startNs = std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
     sample.milliseconds = static_cast<double>(frameNs - startNs) / 1e6;
-    const auto ms = [](const timeval &t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
-    sample.cpuMilliseconds = ms(usage.ru_utime) + ms(usage.ru_stime);
+    sample.cpuMilliseconds = bench::cpuMilliseconds(usage);
     sample.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB on Linux
     return true;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 } // namespace
@@ -147,7 +141,7 @@ int main(int argc, char *argv[])
             cpu.push_back(s.cpuMilliseconds);
             mib.push_back(s.peakMiB);
         }
-        return Summary{median(ms), *std::min_element(ms.begin(), ms.end()), median(cpu), median(mib)};
+        return Summary{bench::median(ms), *std::min_element(ms.begin(), ms.end()), bench::median(cpu), bench::median(mib)};
     };
     const Summary base = summarise(programs.back());
 
