@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages that Velmar needs, and only those missing.
-#   install-deps.sh run        building and running the program: compiler, CMake, Qt
+#   install-deps.sh run        building and running the program: compiler, CMake, Qt, and Qt's
+#                              translation tools and its own texts in other languages
 #   install-deps.sh web        building the web page: clang and its WebAssembly C and C++
 #                              libraries, CMake, zip
 #   install-deps.sh web-serve  the same, and Node.js to serve the page (build-web.sh --serve)
 #   install-deps.sh test       the run and web sets, and the test tools: GoogleTest, Benchmark,
 #                              clang and LLVM for fuzzing, the desktop-file and AppStream
-#                              validators, lintian, Node.js, npm and Chromium, and the screen
+#                              validators, lintian, Node.js, npm and Chromium, the screen
 #                              reader Orca with the accessibility bus, a window manager and
-#                              xdotool, and the Unicode data that velmar-cli's escaping is
-#                              checked against
+#                              xdotool, the Unicode data that velmar-cli's escaping is
+#                              checked against, and a Japanese font for the window's Japanese
+#                              texts
 #   install-deps.sh windows    the above's run set, and the cross build for Windows: MinGW-w64,
 #                              Wine, NSIS and the tools of its tests
 #   install-deps.sh qt-source  a deb-src entry for this machine's Debian release, from which the
@@ -22,11 +24,12 @@ set -euo pipefail
 run=(
     cmake g++ ninja-build pkg-config
     qt6-base-dev libgl-dev qt6-wayland
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 test=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-14 libclang-rt-14-dev llvm-14
-    xvfb xauth
+    xvfb xauth fonts-noto-cjk
     desktop-file-utils appstream dpkg-dev file groff-base lintian
     chromium
     orca python3-pyatspi at-spi2-core dbus-daemon libglib2.0-bin dconf-gsettings-backend openbox xdotool

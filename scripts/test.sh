@@ -12,7 +12,7 @@ scripts/build-web.sh
 
 build=build
 configure=(-S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DVELMAR_BUILD_BENCHMARKS=ON -DVELMAR_STARTUP_PROBE=ON -DVELMAR_SWEEP=ON
-    "-DVELMAR_WEB_SITE=$PWD/build-web/site")
+    -DVELMAR_PSEUDO_LOCALE=ON "-DVELMAR_WEB_SITE=$PWD/build-web/site")
 # CI holds the code to a warning-free build.
 if [ "${CI:-}" = true ]; then
     configure+=(-DVELMAR_WARNINGS_AS_ERRORS=ON)

@@ -2,6 +2,7 @@
 #include "ui/frmVelmar.h"
 
 #include "ui/Accessibility.h"
+#include "ui/CodecTexts.h"
 #include "ui/ListNumberSearch.h"
 #include "ui/MenuBarFocus.h"
 #include "ui/PasswordKeyFilter.h"
@@ -9,7 +10,6 @@
 
 #include "codec/decoder.h"
 #include "codec/encoder.h"
-#include "codec/messages.h"
 #include "codec/passwordtext.h"
 #include "codec/record.h"
 #include "codec/version.h"
@@ -79,15 +79,32 @@ constexpr TwipRect optTitle(int index)
 constexpr TwipRect lblStatus{1680, 1560, 3375, 255};
 } // namespace Layout
 
+// How much the layout grows, across and down: down with a larger font, across with it too, or
+// more where a language's captions are wider than the English ones.
+struct LayoutScale {
+    qreal across;
+    qreal down;
+};
+
 // 15 twips make one pixel at 96 dpi, and Qt's device-independent pixels follow the screen's
 // dpi. The scale grows the layout for a larger font. Edges are rounded, not sizes, so that
 // controls that line up in twips line up in pixels.
-QRect pixelRect(const TwipRect &r, qreal scale)
+QRect pixelRect(const TwipRect &r, LayoutScale scale)
 {
-    const auto pixels = [scale](int twips) { return qRound(twips * scale / 15.0); };
-    const int left = pixels(r.left);
-    const int top = pixels(r.top);
-    return {left, top, pixels(r.left + r.width) - left, pixels(r.top + r.height) - top};
+    const auto pixels = [](int twips, qreal by) { return qRound(twips * by / 15.0); };
+    const int left = pixels(r.left, scale.across);
+    const int top = pixels(r.top, scale.down);
+    return {left, top, pixels(r.left + r.width, scale.across) - left, pixels(r.top + r.height, scale.down) - top};
+}
+
+// The smallest scale across at which a box of the layout is at least the given pixels wide.
+qreal scaleAcrossFor(const TwipRect &r, int pixels)
+{
+    qreal scale = pixels * 15.0 / r.width;
+    // Rounding the edges may still leave it a pixel short.
+    while (pixelRect(r, {scale, 1.0}).width() < pixels)
+        scale += 0.5 * 15.0 / r.width;
+    return scale;
 }
 
 // The layout fits the usual dialog font, 9 points at 96 dpi: a 12-pixel font. A larger font
@@ -109,7 +126,17 @@ QString fromCodec(std::string_view text)
 template<std::size_t... Index>
 std::array<QRadioButton *const, sizeof...(Index)> circuitButtons(QWidget *parent, std::index_sequence<Index...>)
 {
-    return {new QRadioButton(fromCodec(velmar::CircuitNames[Index]), parent)...};
+    return {new QRadioButton(CodecTexts::shown(CodecTexts::CircuitSources[Index]), parent)...};
+}
+
+// The pixels a caption needs beside it within its control: the control's width less the room
+// the style leaves for the text.
+int buttonOverhead(const QAbstractButton *button, QStyle::SubElement contents)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->width() - button->style()->subElementRect(contents, &option, button).width();
 }
 
 // What a list entry shows: the number after one blank, where a sign would stand.
@@ -187,7 +214,9 @@ frmVelmar::frmVelmar(QWidget *parent)
     : QMainWindow(parent, WindowFlags)
     , client(new QWidget(this))
     , txtPW(new QLineEdit(client))
-    , cmdDecode(new QPushButton(u"Decode"_s, client))
+    //: The button beside the password box: reads the typed password back into its record. It
+    //: has no access key. The button is narrow; the window grows for a longer word.
+    , cmdDecode(new QPushButton(tr("Decode"), client))
     , cboKO(new QComboBox(client))
     , cboLoss(new QComboBox(client))
     , cboWins(new QComboBox(client))
@@ -195,16 +224,27 @@ frmVelmar::frmVelmar(QWidget *parent)
     , optTitleGroup(new QButtonGroup(this))
     , lblStatus(new QLabel(client))
     , announcer(new Announcer(lblStatus))
-    , mnuFile(new QMenu(u"&File"_s, this))
-    , mnuReset(new QAction(u"&Reset"_s, this))
-    , mnuDecode(new QAction(u"&Decode"_s, this))
+    //: Menu bar. "&" marks the access key (Alt+letter); File and Help need different keys.
+    , mnuFile(new QMenu(tr("&File"), this))
+    //: File menu: back to the first record (Minor, 0 wins, 0 losses, 0 KOs). Reset, Decode
+    //: and Quit need different access keys.
+    , mnuReset(new QAction(tr("&Reset"), this))
+    //: File menu: reads the typed password back into its record, as the game's own reading does.
+    , mnuDecode(new QAction(tr("&Decode"), this))
     , mnuFiller1(new QAction(this))
-    , mnuQuit(new QAction(u"&Quit"_s, this))
-    , mnuHelp(new QMenu(u"&Help"_s, this))
-    , mnuAbout(new QAction(u"&About"_s, this))
+    //: File menu: ends the program.
+    , mnuQuit(new QAction(tr("&Quit"), this))
+    //: Menu bar. Its access key must differ from the File menu's.
+    , mnuHelp(new QMenu(tr("&Help"), this))
+    //: Help menu: opens the About box. About and Internet need different access keys.
+    , mnuAbout(new QAction(tr("&About"), this))
     , mnuFiller2(new QAction(this))
-    , mnuInternet(new QMenu(u"&Internet"_s, this))
-    , mnuEmail(new QAction(u"&Email Author"_s, this))
+    //: Help menu: the submenu with the e-mail link and the maker's web site.
+    , mnuInternet(new QMenu(tr("&Internet"), this))
+    //: Help > Internet: starts a new e-mail to the maker in the user's mail program. The other
+    //: item of this submenu is the maker's web domain, whose access key is its first letter,
+    //: "a": choose another letter here.
+    , mnuEmail(new QAction(tr("&Email Author"), this))
     , mnuAshgrove(new QAction(u'&' + modGlobals::Maker::Domain.toString(), this))
 {
     Accessibility::installInterfaces();
@@ -215,6 +255,8 @@ frmVelmar::frmVelmar(QWidget *parent)
 
     buildPasswordRow();
     buildSelectors();
+    buildMenus();
+    new MenuBarFocus(menuBar(), client);
     placeControls();
 
     for (std::size_t index = 1; index < optTitle.size(); ++index)
@@ -233,9 +275,6 @@ frmVelmar::frmVelmar(QWidget *parent)
             keepTabStopOnSelectedCircuit();
     });
 
-    buildMenus();
-    new MenuBarFocus(menuBar(), client);
-
     // The window's size follows from the client area and the menu bar; the user cannot change it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -250,6 +289,7 @@ void frmVelmar::buildPasswordRow()
 {
     txtPW->setObjectName(u"txtPW"_s);
     txtPW->setMaxLength(velmar::PasswordBoxLimit);
+    //: What a screen reader calls the password box.
     txtPW->setAccessibleName(tr("Password"));
     new PasswordKeyFilter(txtPW, [this](int &keyAscii) { txtPW_KeyPress(keyAscii); });
 
@@ -270,10 +310,13 @@ void frmVelmar::buildSelectors()
 {
     // No captions beside the lists: their accessible names are what tells them apart.
     cboKO->setObjectName(u"cboKO"_s);
+    //: What a screen reader calls the third list: the fights won by knock-out.
     cboKO->setAccessibleName(tr("KOs"));
     cboLoss->setObjectName(u"cboLoss"_s);
+    //: What a screen reader calls the second list: the fights lost.
     cboLoss->setAccessibleName(tr("Losses"));
     cboWins->setObjectName(u"cboWins"_s);
+    //: What a screen reader calls the first list: the fights won.
     cboWins->setAccessibleName(tr("Wins"));
     for (QComboBox *const list : {cboWins, cboLoss, cboKO}) {
         new ListNumberSearch(list);
@@ -307,9 +350,43 @@ void frmVelmar::buildSelectors()
     });
 }
 
+// The layout as drawn fits the English captions in the usual font. Another language's may need
+// more room: the layout then grows across, all of it alike, so that what lines up still does.
+qreal frmVelmar::scaleAcross(qreal fontScale)
+{
+    qreal across = fontScale;
+    const auto need = [&across](const TwipRect &r, int pixels) { across = std::max(across, scaleAcrossFor(r, pixels)); };
+    // Each room is measured at the font's scale: what the style keeps beside a caption does not grow.
+    const auto placeAtFontScale = [fontScale](QWidget *control, const TwipRect &r) {
+        control->setGeometry(pixelRect(r, {fontScale, fontScale}));
+    };
+
+    for (std::size_t index = 0; index < optTitle.size(); ++index) {
+        QRadioButton *const button = optTitle[index];
+        const TwipRect r = Layout::optTitle(static_cast<int>(index));
+        placeAtFontScale(button, r);
+        need(r, buttonOverhead(button, QStyle::SE_RadioButtonContents)
+                    + button->fontMetrics().horizontalAdvance(button->text()));
+    }
+    placeAtFontScale(cmdDecode, Layout::cmdDecode);
+    need(Layout::cmdDecode, buttonOverhead(cmdDecode, QStyle::SE_PushButtonContents)
+                                + cmdDecode->fontMetrics().horizontalAdvance(cmdDecode->text()));
+    // Either verdict may stand in the status line.
+    const QMargins margins = lblStatus->contentsMargins();
+    for (const char *const verdict : {CodecTexts::translatable(velmar::StatusValid),
+                                      CodecTexts::translatable(velmar::StatusNotWorkable)}) {
+        need(Layout::lblStatus, margins.left() + margins.right()
+                                    + lblStatus->fontMetrics().horizontalAdvance(CodecTexts::shown(verdict)));
+    }
+    // Every menu's title in the menu bar, none folded away behind its overflow arrow.
+    need(Layout::Client, menuBar()->sizeHint().width());
+    return across;
+}
+
 void frmVelmar::placeControls()
 {
-    const qreal scale = layoutScale(font());
+    const qreal fontScale = layoutScale(font());
+    const LayoutScale scale{scaleAcross(fontScale), fontScale};
     client->setFixedSize(pixelRect(Layout::Client, scale).size());
     txtPW->setGeometry(pixelRect(Layout::txtPW, scale));
     cmdDecode->setGeometry(pixelRect(Layout::cmdDecode, scale));
@@ -377,6 +454,7 @@ void frmVelmar::buildMenus()
 
 void frmVelmar::Form_Load()
 {
+    // The program's name and version, the same in every language.
     setWindowTitle(fromCodec(velmar::TitleWithVersion));
 
     // Filling a list selects its first entry on its own; the selections belong to the steps
@@ -430,7 +508,8 @@ QString frmVelmar::EncodePassword(std::int16_t circuit)
                                 static_cast<std::int16_t>(cboLoss->currentIndex()),
                                 static_cast<std::int16_t>(cboKO->currentIndex())};
     const QString password = fromCodec(velmar::encodePasswordText(record));
-    lblStatus->setText(fromCodec(IsRecordWorkable() ? velmar::StatusValid : velmar::StatusNotWorkable));
+    lblStatus->setText(CodecTexts::shown(IsRecordWorkable() ? CodecTexts::translatable(velmar::StatusValid)
+                                                            : CodecTexts::translatable(velmar::StatusNotWorkable)));
     return password;
 }
 
@@ -473,20 +552,27 @@ void frmVelmar::DecodePasswordBits()
 
 void frmVelmar::showInvalidChecksum()
 {
-    QMessageBox box(QMessageBox::Critical, fromCodec(velmar::RefusalTitle), fromCodec(velmar::RefusalText), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Critical, CodecTexts::shown(CodecTexts::translatable(velmar::RefusalTitle)),
+                    CodecTexts::shown(CodecTexts::translatable(velmar::RefusalText)), QMessageBox::Ok, this);
     widenForTitle(box);
     box.exec();
 }
 
 void frmVelmar::announceResult(const QString &change)
 {
+    //: Said by the screen reader after each change: %1 is the password as the box shows it
+    //: ("134 556 4380"), %2 the status line's verdict, a sentence of its own.
     const QString result = tr("Password %1. %2", "screen reader: the password and its verdict").arg(txtPW->text(), lblStatus->text());
+    //: Said by the screen reader: %1 is what changed (a list's new number, or a decoded record),
+    //: %2 the password and the verdict.
     announcer->announce(change.isEmpty() ? result : tr("%1. %2", "screen reader: what changed, then the result").arg(change, result));
 }
 
 void frmVelmar::announceRecord()
 {
     const QAbstractButton *const circuit = optTitleGroup->checkedButton();
+    //: Said by the screen reader after a decode: %1 is the circuit as its option button shows
+    //: it, %2 to %4 the numbers of wins, losses and KOs.
     announceResult(tr("%1, wins %2, losses %3, KOs %4", "screen reader: a decoded record")
                        .arg(circuit ? QString(circuit->text()).remove(u'&') : QString(), cboWins->currentText().trimmed(),
                             cboLoss->currentText().trimmed(), cboKO->currentText().trimmed()));
@@ -589,12 +675,13 @@ void frmVelmar::mnuAbout_Click()
 {
     const QString lines[] = {
         fromCodec(velmar::TitleWithVersion),
-        modGlobals::Maker::Notice.toString(),
-        modGlobals::Maker::Credit.toString(),
+        modGlobals::Maker::notice(),
+        modGlobals::Maker::credit(),
         modGlobals::Maker::WebAddress.toString(),
         modGlobals::Maker::Email.toString(),
     };
-    QMessageBox box(QMessageBox::Information, u"About "_s + fromCodec(velmar::TitleWithVersion),
+    //: Title of the About box; %1 is the program's name and version, "Velmar V0.5".
+    QMessageBox box(QMessageBox::Information, tr("About %1").arg(fromCodec(velmar::TitleWithVersion)),
                     QStringList(std::begin(lines), std::end(lines)).join(u"\r\r"_s), QMessageBox::Ok, this);
     // Selectable text is laid out as a document, which breaks lines at carriage returns; some
     // styles' read-only message text would show the five lines as one.

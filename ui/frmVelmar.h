@@ -41,8 +41,10 @@ private:
     void buildPasswordRow();
     void buildSelectors();
     void buildMenus();
-    // Positions and sizes from the layout in twips, grown for a font larger than the usual.
+    // Positions and sizes from the layout in twips, grown for a font larger than the usual and
+    // for captions wider than the English ones.
     void placeControls();
+    [[nodiscard]] qreal scaleAcross(qreal fontScale);
     void keepTabStopOnSelectedCircuit();
 
     void Form_Load();

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "ui/Translations.h"
 #include "ui/frmVelmar.h"
 #include "ui/ProgramStart.h"
 #include "ui/modGlobals.h"
@@ -6,6 +7,7 @@
 #include "codec/version.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -25,6 +27,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QString::fromUtf8(velmar::Title.data(), static_cast<qsizetype>(velmar::Title.size())));
     QApplication::setApplicationVersion(QString::fromUtf8(velmar::PackageVersion.data(), static_cast<qsizetype>(velmar::PackageVersion.size())));
     QGuiApplication::setDesktopFileName(modGlobals::ApplicationId.toString());
+    // The system's language: LANGUAGE, LC_ALL, LC_MESSAGES or LANG on Linux, the user's
+    // display language on Windows.
+    Translations::install(QLocale::system());
 #ifdef VELMAR_STARTUP_PROBE
     StartupProbe::installIfRequested(app);
 #endif

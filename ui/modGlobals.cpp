@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/modGlobals.h"
 
+#include <QCoreApplication>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #include <shellapi.h>
@@ -12,6 +14,18 @@
 #include <utility>
 
 namespace modGlobals {
+
+QString Maker::notice()
+{
+    //: A line of the About box; %1 is the maker's name, "Ashgrove".
+    return QCoreApplication::translate("modGlobals", "Freeware from %1.").arg(Name);
+}
+
+QString Maker::credit()
+{
+    //: A line of the About box, under "Freeware from %1."; %1 is the maker's name, "Ashgrove".
+    return QCoreApplication::translate("modGlobals", "Written by the %1 team.").arg(Name);
+}
 
 namespace {
 

@@ -19,8 +19,10 @@ struct Maker {
     static constexpr QStringView WebPage = appidentity::MakerWebPage;
     static constexpr QStringView WebAddress = appidentity::MakerWebAddress;
     static constexpr QStringView Email = appidentity::MakerEmail;
-    static constexpr QStringView Notice = appidentity::MakerNotice;
-    static constexpr QStringView Credit = appidentity::MakerCredit;
+    static constexpr QStringView Name = appidentity::MakerName;
+    // The About box's lines about the maker, in the user's language.
+    static QString notice();
+    static QString credit();
 };
 
 // Opens a URL or mailto link with the program the user's system associates with it.

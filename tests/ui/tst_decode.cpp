@@ -31,10 +31,10 @@ enum class Command { Button, Enter, Menu };
 const QString WorldSeven = u"181 412 5340"_s; // World 7 1 7, where the decode tests start
 constexpr qsizetype Limit = 32767; // the password box's length limit
 
+// The encoder's verdict, as the window shows it in the run's language.
 QString encoderStatus(int wins, int kos)
 {
-    const std::string_view status = velmar::statusText(wins, kos);
-    return QString::fromUtf8(status.data(), static_cast<qsizetype>(status.size()));
+    return CodecTexts::shown(CodecTexts::findSource(velmar::statusText(wins, kos)));
 }
 
 // Runs a decode command the way the user gives it.
@@ -76,6 +76,7 @@ class tst_Decode : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void keyFilter_data();
     void keyFilter();
     void copyingOutKeepsWorking();
@@ -100,6 +101,11 @@ private slots:
     void hostileText();
     void hugePasteIsCutAtTheLimit();
 };
+
+void tst_Decode::initTestCase()
+{
+    QVERIFY(installSystemLanguage());
+}
 
 void tst_Decode::keyFilter_data()
 {
@@ -224,7 +230,7 @@ void tst_Decode::pasteFromTheContextMenuIsNotFiltered()
     const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
     QAction *paste = nullptr;
     for (QAction *const action : menu->actions()) {
-        if (action->text().startsWith(u"&Paste"_s))
+        if (action->text().startsWith(shownText("&Paste", "QLineEdit")))
             paste = action;
     }
     QVERIFY(paste);
@@ -405,7 +411,7 @@ void tst_Decode::enterDecodesThenFocusesTheButton()
         QCOMPARE(f.c.circuit(), 1);
     } else {
         QCOMPARE(boxes.count(), 1);
-        QCOMPARE(boxes.seen()->text, u"Invalid Checksum!"_s);
+        QCOMPARE(boxes.seen()->text, shownText("Invalid Checksum!"));
         QCOMPARE(box->text(), typed); // no line break was added
     }
 }
@@ -479,7 +485,7 @@ void tst_Decode::secondEnterDecodesAgain()
 
     pressKey(Qt::Key_Return, u"\r"_s, Qt::NoModifier);
     QTRY_COMPARE(boxes.count(), 2);
-    QCOMPARE(boxes.seen()->text, u"Invalid Checksum!"_s);
+    QCOMPARE(boxes.seen()->text, shownText("Invalid Checksum!"));
     QCOMPARE(box->text(), u"3804568800"_s);
 }
 
@@ -575,8 +581,8 @@ void tst_Decode::refusalChangesNothing()
     QVERIFY(run(f, command));
 
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.seen()->text, u"Invalid Checksum!"_s);
-    QCOMPARE(boxes.seen()->title, u"Password Error"_s);
+    QCOMPARE(boxes.seen()->text, shownText("Invalid Checksum!"));
+    QCOMPARE(boxes.seen()->title, shownText("Password Error"));
     QCOMPARE(boxes.seen()->icon, QMessageBox::Critical);
     QCOMPARE(boxes.seen()->standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(boxes.seen()->buttonCount, 1);
@@ -673,7 +679,7 @@ void tst_Decode::hostileText()
         QCOMPARE(f.c.circuit(), 1);
     } else {
         QCOMPARE(boxes.count(), 1);
-        QCOMPARE(boxes.seen()->text, u"Invalid Checksum!"_s);
+        QCOMPARE(boxes.seen()->text, shownText("Invalid Checksum!"));
         QVERIFY(Shown(f.c) == before);
     }
 }

@@ -50,6 +50,7 @@ class tst_Help : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void aboutBox_data();
     void aboutBox();
     void links_data();
@@ -62,6 +63,11 @@ private slots:
 private:
     LinkCatcher desktop;
 };
+
+void tst_Help::initTestCase()
+{
+    QVERIFY(installSystemLanguage());
+}
 
 void tst_Help::init()
 {
@@ -101,8 +107,9 @@ void tst_Help::aboutBox()
 
     QCOMPARE(boxes.count(), 1);
     const BoxSeen &box = *boxes.seen();
-    QCOMPARE(box.title, u"About Velmar V0.5"_s);
-    const QStringList lines{u"Velmar V0.5"_s, Maker::Notice.toString(), Maker::Credit.toString(),
+    QCOMPARE(box.title, shownText("About %1").arg(u"Velmar V0.5"_s));
+    const QStringList lines{u"Velmar V0.5"_s, shownText("Freeware from %1.", "modGlobals").arg(Maker::Name),
+                            shownText("Written by the %1 team.", "modGlobals").arg(Maker::Name),
                             Maker::WebAddress.toString(), Maker::Email.toString()};
     QCOMPARE(box.text, lines.join(u"\r\r"_s));
     QCOMPARE(box.text.split(u"\r\r"_s).first(), f.window->windowTitle());

@@ -28,8 +28,16 @@
 namespace {
 
 const QString StartPassword = u"134 556 4380"_s;
-const QString Valid = u"Password Valid."_s;
-const QString NotWorkable = u"Password Not Workable."_s;
+
+QString valid()
+{
+    return shownText("Password Valid.");
+}
+
+QString notWorkable()
+{
+    return shownText("Password Not Workable.");
+}
 
 // A menu's items as "caption" or "-" for a separator, each with its objectName.
 QStringList describe(const QMenu *menu)
@@ -40,51 +48,6 @@ QStringList describe(const QMenu *menu)
     return items;
 }
 
-// Where each control draws its text, and the text it must show in full there.
-struct CaptionRoom {
-    QString control;
-    QRect room;
-    QString text;
-};
-
-QList<CaptionRoom> captionRooms(const Controls &c)
-{
-    QList<CaptionRoom> rooms;
-    for (const QRadioButton *const button : c.optTitle) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        rooms.append({button->text(), button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button),
-                      button->text()});
-    }
-    {
-        QStyleOptionButton option;
-        option.initFrom(c.cmdDecode);
-        option.text = c.cmdDecode->text();
-        rooms.append({u"cmdDecode"_s,
-                      c.cmdDecode->style()->subElementRect(QStyle::SE_PushButtonContents, &option, c.cmdDecode),
-                      c.cmdDecode->text()});
-    }
-    for (const QComboBox *const list : {c.cboWins, c.cboLoss, c.cboKO}) {
-        QStyleOptionComboBox option;
-        option.initFrom(list);
-        option.editable = false;
-        rooms.append({list->objectName(),
-                      list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list),
-                      list->itemText(list->count() - 1)});
-    }
-    {
-        QStyleOptionFrame option;
-        option.initFrom(c.txtPW);
-        option.lineWidth = c.txtPW->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, c.txtPW);
-        // The box keeps a margin of 2 pixels beside its text and 1 above and below.
-        const QRect contents = c.txtPW->style()->subElementRect(QStyle::SE_LineEditContents, &option, c.txtPW);
-        rooms.append({u"txtPW"_s, contents.adjusted(2, 1, -2, -1), u"134 556 4380"_s});
-    }
-    rooms.append({u"lblStatus"_s, c.lblStatus->contentsRect(), u"Password Not Workable."_s});
-    return rooms;
-}
-
 } // namespace
 
 class tst_Window : public QObject
@@ -92,6 +55,7 @@ class tst_Window : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void stateAfterLoad();
     void selectorsShowTheirRecordsPassword_data();
     void selectorsShowTheirRecordsPassword();
@@ -125,6 +89,11 @@ private slots:
     void closingTheWindowEndsTheProgram();
 };
 
+void tst_Window::initTestCase()
+{
+    QVERIFY(installSystemLanguage());
+}
+
 void tst_Window::stateAfterLoad()
 {
     WindowFixture f;
@@ -145,15 +114,15 @@ void tst_Window::stateAfterLoad()
     }
 
     QCOMPARE(c.circuit(), 0);
-    QCOMPARE(c.optTitle[0]->text(), u"Minor"_s);
-    QCOMPARE(c.optTitle[1]->text(), u"Major"_s);
-    QCOMPARE(c.optTitle[2]->text(), u"World"_s);
+    QCOMPARE(c.optTitle[0]->text(), shownText("Minor"));
+    QCOMPARE(c.optTitle[1]->text(), shownText("Major"));
+    QCOMPARE(c.optTitle[2]->text(), shownText("World"));
     QCOMPARE(c.cboWins->currentIndex(), 0);
     QCOMPARE(c.cboLoss->currentIndex(), 0);
     QCOMPARE(c.cboKO->currentIndex(), 0);
     QCOMPARE(c.txtPW->text(), StartPassword);
-    QCOMPARE(c.lblStatus->text(), NotWorkable);
-    QCOMPARE(c.cmdDecode->text(), u"Decode"_s);
+    QCOMPARE(c.lblStatus->text(), notWorkable());
+    QCOMPARE(c.cmdDecode->text(), shownText("Decode"));
 
     QCOMPARE(QApplication::focusWidget(), c.optTitle[0]);
 }
@@ -167,13 +136,13 @@ void tst_Window::selectorsShowTheirRecordsPassword_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("status");
 
-    QTest::newRow("wins 2 is too few") << 0 << 2 << 0 << 0 << u"134 450 4380"_s << NotWorkable;
-    QTest::newRow("wins 3 KOs 3") << 0 << 3 << 0 << 3 << u"190 452 4380"_s << Valid;
-    QTest::newRow("more KOs than wins") << 0 << 5 << 0 << 6 << u"165 418 5380"_s << NotWorkable;
-    QTest::newRow("Major 45 1 12, scheme 2") << 1 << 45 << 1 << 12 << u"380 456 8809"_s << Valid;
-    QTest::newRow("Major 0 2 0, scheme 0") << 1 << 0 << 2 << 0 << u"134 456 4490"_s << NotWorkable;
-    QTest::newRow("World 99 2 99, the last entries") << 2 << 99 << 2 << 99 << u"184 952 7921"_s << Valid;
-    QTest::newRow("World 7 1 7") << 2 << 7 << 1 << 7 << u"181 412 5340"_s << Valid;
+    QTest::newRow("wins 2 is too few") << 0 << 2 << 0 << 0 << u"134 450 4380"_s << notWorkable();
+    QTest::newRow("wins 3 KOs 3") << 0 << 3 << 0 << 3 << u"190 452 4380"_s << valid();
+    QTest::newRow("more KOs than wins") << 0 << 5 << 0 << 6 << u"165 418 5380"_s << notWorkable();
+    QTest::newRow("Major 45 1 12, scheme 2") << 1 << 45 << 1 << 12 << u"380 456 8809"_s << valid();
+    QTest::newRow("Major 0 2 0, scheme 0") << 1 << 0 << 2 << 0 << u"134 456 4490"_s << notWorkable();
+    QTest::newRow("World 99 2 99, the last entries") << 2 << 99 << 2 << 99 << u"184 952 7921"_s << valid();
+    QTest::newRow("World 7 1 7") << 2 << 7 << 1 << 7 << u"181 412 5340"_s << valid();
 }
 
 void tst_Window::selectorsShowTheirRecordsPassword()
@@ -274,7 +243,7 @@ void tst_Window::encoderSurvivesListsWithoutSelection()
     c.cboWins->setCurrentIndex(5);
     // No losses selected counts as both loss bits set, under scheme 0.
     QCOMPARE(c.txtPW->text(), u"130 518 5420"_s);
-    QCOMPARE(c.lblStatus->text(), Valid);
+    QCOMPARE(c.lblStatus->text(), valid());
 }
 
 void tst_Window::resetShowsTheStartState_data()
@@ -322,6 +291,8 @@ void tst_Window::resetShowsTheStartState()
 
 void tst_Window::geometryFollowsTheLayoutTable()
 {
+    if (!inEnglish())
+        QSKIP("The table's widths are drawn for the English captions; tst_i18n checks every language's layout");
     WindowFixture f;
     QVERIFY(f.ready());
     const Controls &c = f.c;
@@ -370,6 +341,8 @@ void tst_Window::layoutGrowsWithTheFont()
     QFETCH(qreal, points);
     QFETCH(bool, grows);
     QFETCH(bool, whileShown);
+    if (!inEnglish())
+        QSKIP("The table's widths are drawn for the English captions; tst_i18n checks every language's layout");
 
     const QFont usual = QApplication::font();
     const auto restore = qScopeGuard([usual] { QApplication::setFont(usual); });
@@ -397,14 +370,7 @@ void tst_Window::layoutGrowsWithTheFont()
                                             QPoint(qRound(337 * scale) - 1, qRound(97 * scale) - 1)));
     QCOMPARE(c.optTitle[2]->y(), qRound(56 * scale));
 
-    // What lines up in the layout still lines up.
-    QCOMPARE(c.txtPW->x(), c.cboWins->x());
-    QCOMPARE(c.lblStatus->x(), c.txtPW->x());
-    QCOMPARE(c.lblStatus->geometry().right(), c.cmdDecode->geometry().right());
-    QCOMPARE(c.cmdDecode->geometry().right(), c.cboKO->geometry().right());
-    QCOMPARE(c.txtPW->y(), c.cmdDecode->y());
-    QCOMPARE(f.window->size(), f.window->minimumSize());
-    QCOMPARE(f.window->size(), f.window->maximumSize());
+    QVERIFY2(misalignment(*f.window, c).isEmpty(), qPrintable(misalignment(*f.window, c)));
 
     const QFontMetrics metrics = c.txtPW->fontMetrics();
     for (const CaptionRoom &room : captionRooms(c)) {
@@ -782,13 +748,15 @@ void tst_Window::menus()
     QVERIFY(file && help && internet);
 
     QCOMPARE(bar->actions(), (QList<QAction *>{file->menuAction(), help->menuAction()}));
-    QCOMPARE(file->title(), u"&File"_s);
-    QCOMPARE(help->title(), u"&Help"_s);
-    QCOMPARE(describe(file), (QStringList{u"&Reset mnuReset"_s, u"&Decode mnuDecode"_s, u"- mnuFiller1"_s,
-                                          u"&Quit mnuQuit"_s}));
-    QCOMPARE(describe(help), (QStringList{u"&About mnuAbout"_s, u"- mnuFiller2"_s, u"&Internet "_s}));
+    QCOMPARE(file->title(), shownText("&File"));
+    QCOMPARE(help->title(), shownText("&Help"));
+    QCOMPARE(describe(file), (QStringList{shownText("&Reset") + u" mnuReset"_s, shownText("&Decode") + u" mnuDecode"_s,
+                                          u"- mnuFiller1"_s, shownText("&Quit") + u" mnuQuit"_s}));
+    QCOMPARE(describe(help), (QStringList{shownText("&About") + u" mnuAbout"_s, u"- mnuFiller2"_s,
+                                          shownText("&Internet") + u" "_s}));
     QCOMPARE(help->actions().last()->menu(), internet);
-    QCOMPARE(describe(internet), (QStringList{u"&Email Author mnuEmail"_s, u"&ashgrove.example mnuAshgrove"_s}));
+    QCOMPARE(describe(internet), (QStringList{shownText("&Email Author") + u" mnuEmail"_s,
+                                              u"&ashgrove.example mnuAshgrove"_s}));
 
     for (const QMenu *const menu : {file, help, internet}) {
         for (const QAction *const action : menu->actions()) {

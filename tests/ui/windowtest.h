@@ -5,6 +5,8 @@
 
 #include "codec/encoder.h"
 #include "codec/record.h"
+#include "ui/CodecTexts.h"
+#include "ui/Translations.h"
 #include "ui/frmVelmar.h"
 
 #include <QAbstractButton>
@@ -16,10 +18,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -30,6 +38,33 @@
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
+
+// The suites run in the system's language, as the program does; a run for a given language
+// names it in VELMAR_TEST_LANGUAGE ("de"), and fails unless the window speaks it. Call from
+// initTestCase().
+inline bool installSystemLanguage()
+{
+    const QString installed = Translations::install(QLocale::system());
+    const QString wanted = qEnvironmentVariable("VELMAR_TEST_LANGUAGE");
+    if (!wanted.isEmpty() && installed != wanted) {
+        qWarning("The window speaks \"%s\", the run is for \"%s\"", qUtf8Printable(installed), qUtf8Printable(wanted));
+        return false;
+    }
+    return true;
+}
+
+// True when the window shows its English texts, for which its layout was drawn.
+inline bool inEnglish()
+{
+    return QCoreApplication::translate(CodecTexts::Context, "&File") == u"&File";
+}
+
+// One of the window's texts, given in English, as the run's language shows it; Qt's own texts
+// with their Qt context ("QLineEdit").
+inline QString shownText(const char *english, const char *context = CodecTexts::Context)
+{
+    return QCoreApplication::translate(context, english);
+}
 
 struct Controls {
     QComboBox *cboWins = nullptr;
@@ -78,6 +113,77 @@ struct Controls {
         cboKO->setCurrentIndex(kos);
     }
 };
+
+// Where each control draws its text, and a text it must show in full there: the captions, both
+// verdicts of the status line, the lists' widest entries and a password.
+struct CaptionRoom {
+    QString control;
+    QRect room;
+    QString text;
+};
+
+inline QList<CaptionRoom> captionRooms(const Controls &c)
+{
+    QList<CaptionRoom> rooms;
+    for (const QRadioButton *const button : c.optTitle) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        rooms.append({button->text(), button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button),
+                      button->text()});
+    }
+    {
+        QStyleOptionButton option;
+        option.initFrom(c.cmdDecode);
+        option.text = c.cmdDecode->text();
+        rooms.append({u"cmdDecode"_s,
+                      c.cmdDecode->style()->subElementRect(QStyle::SE_PushButtonContents, &option, c.cmdDecode),
+                      c.cmdDecode->text()});
+    }
+    for (const QComboBox *const list : {c.cboWins, c.cboLoss, c.cboKO}) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = false;
+        rooms.append({list->objectName(),
+                      list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list),
+                      list->itemText(list->count() - 1)});
+    }
+    {
+        QStyleOptionFrame option;
+        option.initFrom(c.txtPW);
+        option.lineWidth = c.txtPW->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, c.txtPW);
+        // The box keeps a margin of 2 pixels beside its text and 1 above and below.
+        const QRect contents = c.txtPW->style()->subElementRect(QStyle::SE_LineEditContents, &option, c.txtPW);
+        rooms.append({u"txtPW"_s, contents.adjusted(2, 1, -2, -1), u"134 556 4380"_s});
+    }
+    for (const char *const verdict : {"Password Valid.", "Password Not Workable."})
+        rooms.append({u"lblStatus"_s, c.lblStatus->contentsRect(), shownText(verdict)});
+    return rooms;
+}
+
+// What lines up in the layout, and must at any scale, and the window's fixed size: empty when
+// all holds, else what does not.
+inline QString misalignment(const QWidget &window, const Controls &c)
+{
+    const struct {
+        const char *what;
+        int one;
+        int other;
+    } lines[] = {
+        {"left of the password box and the wins list", c.txtPW->x(), c.cboWins->x()},
+        {"left of the status line and the password box", c.lblStatus->x(), c.txtPW->x()},
+        {"right of the status line and the Decode button", c.lblStatus->geometry().right(), c.cmdDecode->geometry().right()},
+        {"right of the Decode button and the KOs list", c.cmdDecode->geometry().right(), c.cboKO->geometry().right()},
+        {"top of the password box and the Decode button", c.txtPW->y(), c.cmdDecode->y()},
+    };
+    for (const auto &line : lines) {
+        if (line.one != line.other)
+            return u"%1: %2 and %3"_s.arg(QLatin1String(line.what)).arg(line.one).arg(line.other);
+    }
+    if (window.size() != window.minimumSize() || window.size() != window.maximumSize())
+        return u"the window's size is not fixed"_s;
+    return {};
+}
 
 // Everything that a decode or a selector can change, to compare before and after.
 struct Shown {
@@ -148,6 +254,7 @@ struct BoxSeen {
     int shownLines = 0; // lines the text takes on screen, empty ones included
     QString spoken;     // the text as a screen reader is given it
     int width = 0;
+    QString okText; // the OK button's caption, in Qt's own words
 };
 
 // Polls for the modal message box that the next action opens, records it and presses its
@@ -177,16 +284,18 @@ private:
         }
         ++boxes;
         box = BoxSeen{modal->text(), modal->windowTitle(), modal->icon(), modal->standardButtons(),
-                      modal->buttons().size(), 0, QString(), modal->width()};
+                      modal->buttons().size(), 0, QString(), modal->width(), QString()};
         if (auto *const label = modal->findChild<QLabel *>(u"qt_msgbox_label"_s)) {
             box->shownLines = label->height() / label->fontMetrics().lineSpacing();
             if (QAccessibleInterface *const told = QAccessible::queryAccessibleInterface(label))
                 box->spoken = told->text(QAccessible::Name);
         }
-        if (QAbstractButton *const ok = modal->button(QMessageBox::Ok))
+        if (QAbstractButton *const ok = modal->button(QMessageBox::Ok)) {
+            box->okText = ok->text();
             ok->click();
-        else
+        } else {
             modal->reject();
+        }
     }
 
     QTimer timer;
@@ -203,6 +312,8 @@ struct WindowFixture {
     [[nodiscard]] bool ready()
     {
         window->show();
+        // A desktop activates a new window; a bare X server, with no window manager, does not.
+        window->activateWindow();
         return c.complete() && QTest::qWaitForWindowActive(window.get());
     }
 };

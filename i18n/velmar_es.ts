@@ -1,0 +1,131 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>frmVelmar</name>
+    <message>
+        <source>Decode</source>
+        <extracomment>The button beside the password box: reads the typed password back into its record. It has no access key. The button is narrow; the window grows for a longer word.</extracomment>
+        <translation>Decodificar</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Menu bar. &quot;&amp;&quot; marks the access key (Alt+letter); File and Help need different keys.</extracomment>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <extracomment>File menu: back to the first record (Minor, 0 wins, 0 losses, 0 KOs). Reset, Decode and Quit need different access keys.</extracomment>
+        <translation>&amp;Restablecer</translation>
+    </message>
+    <message>
+        <source>&amp;Decode</source>
+        <extracomment>File menu: reads the typed password back into its record, as the game&apos;s own reading does.</extracomment>
+        <translation>&amp;Decodificar</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <extracomment>File menu: ends the program.</extracomment>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Menu bar. Its access key must differ from the File menu&apos;s.</extracomment>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>Help menu: opens the About box. About and Internet need different access keys.</extracomment>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Internet</source>
+        <extracomment>Help menu: the submenu with the e-mail link and the maker&apos;s web site.</extracomment>
+        <translation>&amp;Internet</translation>
+    </message>
+    <message>
+        <source>&amp;Email Author</source>
+        <extracomment>Help &gt; Internet: starts a new e-mail to the maker in the user&apos;s mail program. The other item of this submenu is the maker&apos;s web domain, whose access key is its first letter, &quot;a&quot;: choose another letter here.</extracomment>
+        <translation>&amp;Escribir al autor</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <extracomment>What a screen reader calls the password box.</extracomment>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <extracomment>What a screen reader calls the status line under the password, after reading its verdict.</extracomment>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>KOs</source>
+        <extracomment>What a screen reader calls the third list: the fights won by knock-out.</extracomment>
+        <translation>Victorias por KO</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <extracomment>What a screen reader calls the second list: the fights lost.</extracomment>
+        <translation>Derrotas</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <extracomment>What a screen reader calls the first list: the fights won.</extracomment>
+        <translation>Victorias</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>Title of the About box; %1 is the program&apos;s name and version, &quot;Velmar V0.5&quot;.</extracomment>
+        <translation>Acerca de %1</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <extracomment>A title circuit of the game, on the first of the three option buttons. These are the game&apos;s own words: keep them as the game shows them, unless the players of your language know the circuits by other names. Captions here stay short: the buttons are narrow.</extracomment>
+        <translatorcomment>Kept in English: the game reached Spanish-speaking players in English, and they know the circuits by these words.</translatorcomment>
+        <translation>Minor</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <extracomment>A title circuit of the game, on the second option button (see &quot;Minor&quot;).</extracomment>
+        <translation>Major</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <extracomment>The last title circuit of the game, for the world title, on the third option button (see &quot;Minor&quot;).</extracomment>
+        <translation>World</translation>
+    </message>
+    <message>
+        <source>Password Valid.</source>
+        <extracomment>The status line under the password: the game takes this password and the record it holds (at least 3 wins, and no more KOs than wins).</extracomment>
+        <translation>Contraseña válida.</translation>
+    </message>
+    <message>
+        <source>Password Not Workable.</source>
+        <extracomment>The status line under the password: the password is right, but the game will not let the fighter play on with this record (fewer than 3 wins, or more KOs than wins).</extracomment>
+        <translation>Contraseña no utilizable.</translation>
+    </message>
+    <message>
+        <source>Invalid Checksum!</source>
+        <extracomment>Message box text when a typed password is refused: its digits do not add up, or it holds no record.</extracomment>
+        <translation>¡Suma de verificación incorrecta!</translation>
+    </message>
+    <message>
+        <source>Password Error</source>
+        <extracomment>Title of the message box that refuses a typed password.</extracomment>
+        <translation>Error de contraseña</translation>
+    </message>
+</context>
+<context>
+    <name>modGlobals</name>
+    <message>
+        <source>Freeware from %1.</source>
+        <extracomment>A line of the About box; %1 is the maker&apos;s name, &quot;Ashgrove&quot;.</extracomment>
+        <translation>Programa gratuito de %1.</translation>
+    </message>
+    <message>
+        <source>Written by the %1 team.</source>
+        <extracomment>A line of the About box, under &quot;Freeware from %1.&quot;; %1 is the maker&apos;s name, &quot;Ashgrove&quot;.</extracomment>
+        <translation>Desarrollado por el equipo de %1.</translation>
+    </message>
+</context>
+</TS>

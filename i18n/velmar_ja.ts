@@ -1,0 +1,131 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>frmVelmar</name>
+    <message>
+        <source>Decode</source>
+        <extracomment>The button beside the password box: reads the typed password back into its record. It has no access key. The button is narrow; the window grows for a longer word.</extracomment>
+        <translation>デコード</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Menu bar. &quot;&amp;&quot; marks the access key (Alt+letter); File and Help need different keys.</extracomment>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <extracomment>File menu: back to the first record (Minor, 0 wins, 0 losses, 0 KOs). Reset, Decode and Quit need different access keys.</extracomment>
+        <translation>リセット(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Decode</source>
+        <extracomment>File menu: reads the typed password back into its record, as the game&apos;s own reading does.</extracomment>
+        <translation>デコード(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <extracomment>File menu: ends the program.</extracomment>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Menu bar. Its access key must differ from the File menu&apos;s.</extracomment>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>Help menu: opens the About box. About and Internet need different access keys.</extracomment>
+        <translation>バージョン情報(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Internet</source>
+        <extracomment>Help menu: the submenu with the e-mail link and the maker&apos;s web site.</extracomment>
+        <translation>インターネット(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Email Author</source>
+        <extracomment>Help &gt; Internet: starts a new e-mail to the maker in the user&apos;s mail program. The other item of this submenu is the maker&apos;s web domain, whose access key is its first letter, &quot;a&quot;: choose another letter here.</extracomment>
+        <translation>作者にメールを送る(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <extracomment>What a screen reader calls the password box.</extracomment>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <extracomment>What a screen reader calls the status line under the password, after reading its verdict.</extracomment>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>KOs</source>
+        <extracomment>What a screen reader calls the third list: the fights won by knock-out.</extracomment>
+        <translation>KO勝ち数</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <extracomment>What a screen reader calls the second list: the fights lost.</extracomment>
+        <translation>負け数</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <extracomment>What a screen reader calls the first list: the fights won.</extracomment>
+        <translation>勝ち数</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>Title of the About box; %1 is the program&apos;s name and version, &quot;Velmar V0.5&quot;.</extracomment>
+        <translation>%1 のバージョン情報</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <extracomment>A title circuit of the game, on the first of the three option buttons. These are the game&apos;s own words: keep them as the game shows them, unless the players of your language know the circuits by other names. Captions here stay short: the buttons are narrow.</extracomment>
+        <translatorcomment>Katakana: Japanese players read and say the circuits as マイナー, メジャー, ワールド (サーキット); the short forms fit the narrow buttons.</translatorcomment>
+        <translation>マイナー</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <extracomment>A title circuit of the game, on the second option button (see &quot;Minor&quot;).</extracomment>
+        <translation>メジャー</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <extracomment>The last title circuit of the game, for the world title, on the third option button (see &quot;Minor&quot;).</extracomment>
+        <translation>ワールド</translation>
+    </message>
+    <message>
+        <source>Password Valid.</source>
+        <extracomment>The status line under the password: the game takes this password and the record it holds (at least 3 wins, and no more KOs than wins).</extracomment>
+        <translation>有効なパスワードです。</translation>
+    </message>
+    <message>
+        <source>Password Not Workable.</source>
+        <extracomment>The status line under the password: the password is right, but the game will not let the fighter play on with this record (fewer than 3 wins, or more KOs than wins).</extracomment>
+        <translation>使えないパスワードです。</translation>
+    </message>
+    <message>
+        <source>Invalid Checksum!</source>
+        <extracomment>Message box text when a typed password is refused: its digits do not add up, or it holds no record.</extracomment>
+        <translation>チェックサムが正しくありません。</translation>
+    </message>
+    <message>
+        <source>Password Error</source>
+        <extracomment>Title of the message box that refuses a typed password.</extracomment>
+        <translation>パスワードエラー</translation>
+    </message>
+</context>
+<context>
+    <name>modGlobals</name>
+    <message>
+        <source>Freeware from %1.</source>
+        <extracomment>A line of the About box; %1 is the maker&apos;s name, &quot;Ashgrove&quot;.</extracomment>
+        <translation>%1 のフリーウェアです。</translation>
+    </message>
+    <message>
+        <source>Written by the %1 team.</source>
+        <extracomment>A line of the About box, under &quot;Freeware from %1.&quot;; %1 is the maker&apos;s name, &quot;Ashgrove&quot;.</extracomment>
+        <translation>%1 チームが開発しました。</translation>
+    </message>
+</context>
+</TS>

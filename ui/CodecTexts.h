@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The codec's texts that the window shows, each paired with the same English as a text for
+// translators. The codec keeps its English, which velmar-cli prints and scripts read; the
+// window shows the user's language. The window takes every codec text it shows from here, and
+// looks it up while it builds, so that a codec text without an entry does not build.
+
+#include "codec/messages.h"
+#include "codec/record.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace CodecTexts {
+
+// The translation context of these texts and of the window's own.
+inline constexpr char Context[] = "frmVelmar";
+
+struct Entry {
+    std::string_view codec;
+    const char *source; // the same English, where lupdate finds it
+};
+
+inline constexpr Entry Entries[] = {
+    //: A title circuit of the game, on the first of the three option buttons. These are the
+    //: game's own words: keep them as the game shows them, unless the players of your
+    //: language know the circuits by other names. Captions here stay short: the buttons are
+    //: narrow.
+    {velmar::CircuitNames[velmar::Minor], QT_TRANSLATE_NOOP("frmVelmar", "Minor")},
+    //: A title circuit of the game, on the second option button (see "Minor").
+    {velmar::CircuitNames[velmar::Major], QT_TRANSLATE_NOOP("frmVelmar", "Major")},
+    //: The last title circuit of the game, for the world title, on the third option button
+    //: (see "Minor").
+    {velmar::CircuitNames[velmar::World], QT_TRANSLATE_NOOP("frmVelmar", "World")},
+    //: The status line under the password: the game takes this password and the record it
+    //: holds (at least 3 wins, and no more KOs than wins).
+    {velmar::StatusValid, QT_TRANSLATE_NOOP("frmVelmar", "Password Valid.")},
+    //: The status line under the password: the password is right, but the game will not let
+    //: the fighter play on with this record (fewer than 3 wins, or more KOs than wins).
+    {velmar::StatusNotWorkable, QT_TRANSLATE_NOOP("frmVelmar", "Password Not Workable.")},
+    //: Message box text when a typed password is refused: its digits do not add up, or it
+    //: holds no record.
+    {velmar::RefusalText, QT_TRANSLATE_NOOP("frmVelmar", "Invalid Checksum!")},
+    //: Title of the message box that refuses a typed password.
+    {velmar::RefusalTitle, QT_TRANSLATE_NOOP("frmVelmar", "Password Error")},
+};
+
+// The words for translators are the codec's English, letter for letter: in English the window
+// shows exactly what velmar-cli prints.
+static_assert(std::all_of(std::begin(Entries), std::end(Entries),
+                          [](const Entry &e) { return e.codec == std::string_view(e.source); }),
+              "each entry's words are its codec text");
+
+constexpr const char *findSource(std::string_view codec)
+{
+    for (const Entry &e : Entries) {
+        if (e.codec == codec)
+            return e.source;
+    }
+    return nullptr;
+}
+
+// Evaluated while the program builds: a text without an entry stops the build here.
+consteval const char *translatable(std::string_view codec)
+{
+    const char *const source = findSource(codec);
+    if (source == nullptr)
+        throw "a codec text that the window shows needs an entry in CodecTexts::Entries";
+    return source;
+}
+
+// The circuits' captions by circuit number.
+inline constexpr std::array<const char *, velmar::CircuitNames.size()> CircuitSources = [] {
+    std::array<const char *, velmar::CircuitNames.size()> sources{};
+    for (std::size_t i = 0; i < velmar::CircuitNames.size(); ++i)
+        sources[i] = findSource(velmar::CircuitNames[i]);
+    return sources;
+}();
+static_assert(std::none_of(CircuitSources.begin(), CircuitSources.end(), [](const char *s) { return s == nullptr; }),
+              "every circuit needs an entry in CodecTexts::Entries");
+
+// A text of the table in the user's language.
+inline QString shown(const char *source)
+{
+    return QCoreApplication::translate(Context, source);
+}
+
+} // namespace CodecTexts
