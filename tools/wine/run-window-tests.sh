@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Runs the window's Qt Test suites under Wine on Qt's real Windows platform, in a Wine desktop
-# on the display in DISPLAY (a virtual one in the tests). Every suite must pass.
+# on the display in DISPLAY (a virtual one in the tests), for a Windows user whose display
+# language is German: the window and Qt's own texts in German. Every suite must pass.
 #
 #   tools/wine/run-window-tests.sh DIRECTORY-WITH-tst_*.exe
 set -euo pipefail
@@ -16,6 +17,8 @@ if [ -d "$dir/link-recorders" ]; then
     export VELMAR_LINK_RECORDERS VELMAR_LINK_LOG
 fi
 
+export VELMAR_WINE_LOCALE=de_DE.UTF-8 VELMAR_TEST_LANGUAGE=de
+
 failed=0
 for suite in "$dir"/tst_*.exe; do
     name=$(basename "$suite" .exe)
@@ -23,9 +26,9 @@ for suite in "$dir"/tst_*.exe; do
     # A Wine desktop gives the windows a title bar and a frame, as on Windows.
     if "$here/run.sh" explorer /desktop="velmar-tests,1280x1024" "$suite" -platform windows \
             -o "$log,txt" >/dev/null 2>&1 && grep -q '^Totals: .*, 0 failed' "$log"; then
-        echo "$name (windows platform, under Wine): $(grep '^Totals:' "$log")"
+        echo "$name (windows platform, German, under Wine): $(grep '^Totals:' "$log")"
     else
-        echo "$name (windows platform, under Wine) FAILED:" >&2
+        echo "$name (windows platform, German, under Wine) FAILED:" >&2
         cat "$log" >&2
         failed=1
     fi

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Runs one Windows program of the build under Wine, as the build's test runner: in a prepared
-# Wine prefix, quietly, with the program's Qt settings passed on, and never for longer than
-# VELMAR_WINE_TIMEOUT seconds (a Qt program missing its platform plugin waits for ever).
+# Wine prefix, quietly, with the program's Qt settings passed on, in the user language that
+# VELMAR_WINE_LOCALE names (a Unix locale name), and never for longer than VELMAR_WINE_TIMEOUT
+# seconds (a Qt program missing its platform plugin waits for ever).
 #
 #   tools/wine/run.sh PROGRAM.exe [ARGUMENT...]
 #
@@ -29,5 +30,9 @@ for name in $(compgen -e); do
     esac
 done
 
+# The Windows user's language: Wine takes it from LC_ALL, which is set for Wine alone, since
+# the host need not have that locale (VELMAR_WINE_LOCALE=de_DE.UTF-8 gives German).
+locale=()
+[ -n "${VELMAR_WINE_LOCALE:-}" ] && locale=(env "LC_ALL=$VELMAR_WINE_LOCALE")
 
-exec timeout --kill-after=10s "${VELMAR_WINE_TIMEOUT:-600}" wine "$@"
+exec timeout --kill-after=10s "${VELMAR_WINE_TIMEOUT:-600}" "${locale[@]}" wine "$@"
