@@ -52,15 +52,15 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${COPYRIGHT}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 
-# The stock text speaks of system files and reboots, neither of which applies here.
-!define MUI_WELCOMEPAGE_TEXT \
-    "Setup will install ${TITLE} ${VERSION} for you alone, in a folder of your own: it needs no administrator rights.$\r$\n$\r$\nClick Next to continue."
+# The installer's own texts are in LANGUAGES, in every language of the program, and show in
+# the Windows user's display language (English where the installer does not have it).
+# The stock welcome text speaks of system files and reboots, neither of which applies here.
+!define MUI_WELCOMEPAGE_TEXT "$(VELMAR_WELCOME)$\r$\n$\r$\n$(^ClickNext)"
 # The MIT licence asks nothing of someone who only runs the program: the page informs.
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
-!define MUI_LICENSEPAGE_TEXT_BOTTOM \
-    "${TITLE} is free software under this licence. The licences of Qt, which ${PROGRAM} has built in, are in the licenses folder."
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "$(VELMAR_LICENSE_NOTE)"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM}"
-!define MUI_FINISHPAGE_RUN_TEXT "Start ${TITLE}"
+!define MUI_FINISHPAGE_RUN_TEXT "$(VELMAR_RUN)"
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${STAGE}/LICENSE.txt"
@@ -71,7 +71,7 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${COPYRIGHT}"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
-!insertmacro MUI_LANGUAGE "English"
+!include /CHARSET=UTF8 "${LANGUAGES}"
 
 Section "${TITLE}"
     SetShellVarContext current
@@ -79,7 +79,7 @@ Section "${TITLE}"
     SetOutPath "$INSTDIR"
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
     CreateShortcut "$SMPROGRAMS\${TITLE}.lnk" "$INSTDIR\${PROGRAM}" "" "$INSTDIR\${PROGRAM}" 0 \
-        SW_SHOWNORMAL "" "${SUMMARY}"
+        SW_SHOWNORMAL "" "$(VELMAR_SUMMARY)"
 
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${TITLE}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"

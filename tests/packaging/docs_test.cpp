@@ -175,8 +175,11 @@ std::string readableText(const std::string &path)
     std::stringstream content;
     content << file.rdbuf();
     std::string text = content.str();
-    if (path.ends_with(".xml"))
+    if (path.ends_with(".xml")) {
+        // The English; the translations beside it (xml:lang) say the same in other words.
+        text = std::regex_replace(text, std::regex("<([a-z]+) xml:lang=\"[^\"]*\">[^<]*</\\1>"), " ");
         text = std::regex_replace(text, std::regex("<[^>]*>"), " ");
+    }
     std::erase(text, '`');
     return std::regex_replace(text, std::regex("\\s+"), " ");
 }
