@@ -201,9 +201,9 @@ int check(const tsfile::Catalogue &source, const QStringList &paths)
                 fault(path, key + u": the translation needs as many access keys (&) as the English: \""_s
                                  + m.translation + u"\""_s);
         }
-        for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
-            if (!seen.contains(it.key()))
-                fault(path, it.key() + u": missing (run the update_translations target)"_s);
+        for (const tsfile::Message &m : source.messages) {
+            if (!seen.contains(describe(m)))
+                fault(path, describe(m) + u": missing (run the update_translations target)"_s);
         }
     }
     return faults == 0 ? 0 : 1;
