@@ -54,11 +54,6 @@
         <translation>Contraseña</translation>
     </message>
     <message>
-        <source>Status</source>
-        <extracomment>What a screen reader calls the status line under the password, after reading its verdict.</extracomment>
-        <translation>Estado</translation>
-    </message>
-    <message>
         <source>KOs</source>
         <extracomment>What a screen reader calls the third list: the fights won by knock-out.</extracomment>
         <translation>Victorias por KO</translation>
@@ -113,6 +108,24 @@
         <source>Password Error</source>
         <extracomment>Title of the message box that refuses a typed password.</extracomment>
         <translation>Error de contraseña</translation>
+    </message>
+    <message>
+        <source>Password %1. %2</source>
+        <comment>screen reader: the password and its verdict</comment>
+        <extracomment>Said by the screen reader after each change: %1 is the password as the box shows it (&quot;134 556 4380&quot;), %2 the status line&apos;s verdict, a sentence of its own.</extracomment>
+        <translation>Contraseña %1. %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>screen reader: what changed, then the result</comment>
+        <extracomment>Said by the screen reader: %1 is what changed (a list&apos;s new number, or a decoded record), %2 the password and the verdict.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1, wins %2, losses %3, KOs %4</source>
+        <comment>screen reader: a decoded record</comment>
+        <extracomment>Said by the screen reader after a decode: %1 is the circuit as its option button shows it, %2 to %4 the numbers of wins, losses and KOs.</extracomment>
+        <translation>%1, victorias %2, derrotas %3, victorias por KO %4</translation>
     </message>
 </context>
 <context>

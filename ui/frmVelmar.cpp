@@ -165,9 +165,10 @@ velmar::PasswordDigits passwordDigits(const QLineEdit *box)
 // Lines as sentences, each ended by a full stop unless it ends as a sentence already.
 QString asSentences(std::span<const QString> lines)
 {
+    static const QString Ends = u".!?\u3002\uff01\uff1f"_s; // and the Japanese 。！？
     QStringList sentences;
     for (const QString &line : lines) {
-        const bool ended = line.endsWith(u'.') || line.endsWith(u'!') || line.endsWith(u'?');
+        const bool ended = !line.isEmpty() && Ends.contains(line.back());
         sentences.append(ended ? line : line + u'.');
     }
     return sentences.join(u' ');

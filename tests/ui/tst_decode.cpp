@@ -281,7 +281,7 @@ void tst_Decode::pastedLineBreaksAreBlanks()
     } else if (how == u"the context menu"_s) {
         const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
         for (QAction *const action : menu->actions()) {
-            if (action->text().startsWith(u"&Paste"_s))
+            if (action->text().startsWith(shownText("&Paste", "QLineEdit")))
                 action->trigger();
         }
     } else {
@@ -591,7 +591,7 @@ void tst_Decode::refusalChangesNothing()
     QFont bold = QApplication::font();
     bold.setBold(true);
     const QFontMetrics metrics(bold);
-    QVERIFY2(boxes.seen()->width >= metrics.horizontalAdvance(u"Password Error"_s) + 6 * (metrics.height() + 8),
+    QVERIFY2(boxes.seen()->width >= metrics.horizontalAdvance(shownText("Password Error")) + 6 * (metrics.height() + 8),
              qPrintable(QString::number(boxes.seen()->width)));
     QCOMPARE(Shown(f.c), before);
 }

@@ -7,6 +7,7 @@
 #include "tests/ui/windowtest.h"
 
 #include "codec/version.h"
+#include "ui/Accessibility.h"
 
 #ifdef VELMAR_SOURCE_TS
 #include "tools/i18n/tsfile.h"
@@ -23,6 +24,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -390,9 +392,9 @@ void tst_I18n::everyCaptionFits()
     QVERIFY2(misalignment(*f.window, c).isEmpty(), qPrintable(misalignment(*f.window, c)));
 }
 
-// Every text of the program's own, in the window, its menus and its message boxes, comes from
-// a catalogue: in the pseudo-locale each stands in brackets. Names and addresses are the same
-// in every language.
+// Every text of the program's own, in the window, its menus, its message boxes and what it
+// tells a screen reader, comes from a catalogue: in the pseudo-locale each stands in brackets.
+// Names and addresses are the same in every language.
 void tst_I18n::pseudoLocaleLeavesNothingInEnglish()
 {
 #ifndef VELMAR_PSEUDO_LOCALE
@@ -404,8 +406,14 @@ void tst_I18n::pseudoLocaleLeavesNothingInEnglish()
     QCOMPARE(f.window->windowTitle(), TitleWithVersion);
 
     QStringList texts = ownTexts(*f.window);
-    f.c.select(0, 5, 0, 0); // the other verdict
+    // The other verdict, and what a screen reader is told of the change.
+    auto *const announcer = f.window->findChild<Announcer *>();
+    QVERIFY(announcer);
+    QSignalSpy announced(announcer, &Announcer::announced);
+    f.c.select(0, 5, 0, 0);
     texts.append(f.c.lblStatus->text());
+    QVERIFY(announced.wait());
+    texts.append(announcer->text());
 
     f.c.txtPW->setText(u"123 456 7892"_s);
     for (const char *const command : {"", "mnuDecode"}) {

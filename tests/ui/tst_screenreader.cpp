@@ -24,6 +24,29 @@ Announcer *announcerOf(const frmVelmar &window)
     return window.findChild<Announcer *>();
 }
 
+// What the window says after a change, in the run's language: what changed, if anything, then
+// the password and the verdict. In English: "46. Password 380 456 8809. Password Valid."
+QString said(const QString &change, const QString &password, const char *verdict)
+{
+    const QString result = QCoreApplication::translate(CodecTexts::Context, "Password %1. %2",
+                                                       "screen reader: the password and its verdict")
+                               .arg(password, shownText(verdict));
+    if (change.isEmpty())
+        return result;
+    return QCoreApplication::translate(CodecTexts::Context, "%1. %2", "screen reader: what changed, then the result")
+        .arg(change, result);
+}
+
+// A decoded record as the window says it: "World, wins 50, losses 2, KOs 20".
+QString record(const char *circuit, int wins, int losses, int kos)
+{
+    return QCoreApplication::translate(CodecTexts::Context, "%1, wins %2, losses %3, KOs %4", "screen reader: a decoded record")
+        .arg(shownText(circuit))
+        .arg(wins)
+        .arg(losses)
+        .arg(kos);
+}
+
 } // namespace
 
 class tst_ScreenReader : public QObject
@@ -31,6 +54,7 @@ class tst_ScreenReader : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void everyControlHasARoleAndAName();
     void listsTellPurposeThenNumber();
     void statusLineIsAStatusBarWithItsNotification();
@@ -39,6 +63,11 @@ private slots:
     void announcementComesAfterTheFocusMoves();
     void refusalIsLeftToTheErrorBox();
 };
+
+void tst_ScreenReader::initTestCase()
+{
+    QVERIFY(installSystemLanguage());
+}
 
 void tst_ScreenReader::everyControlHasARoleAndAName()
 {
@@ -51,15 +80,15 @@ void tst_ScreenReader::everyControlHasARoleAndAName()
         QAccessible::Role role;
         QString name;
     } expected[] = {
-        {c.optTitle[0], QAccessible::RadioButton, u"Minor"_s},
-        {c.optTitle[1], QAccessible::RadioButton, u"Major"_s},
-        {c.optTitle[2], QAccessible::RadioButton, u"World"_s},
-        {c.cboWins, QAccessible::ComboBox, u"Wins"_s},
-        {c.cboLoss, QAccessible::ComboBox, u"Losses"_s},
-        {c.cboKO, QAccessible::ComboBox, u"KOs"_s},
-        {c.txtPW, QAccessible::EditableText, u"Password"_s},
-        {c.cmdDecode, QAccessible::Button, u"Decode"_s},
-        {c.lblStatus, QAccessible::StatusBar, u"Password Not Workable."_s},
+        {c.optTitle[0], QAccessible::RadioButton, shownText("Minor")},
+        {c.optTitle[1], QAccessible::RadioButton, shownText("Major")},
+        {c.optTitle[2], QAccessible::RadioButton, shownText("World")},
+        {c.cboWins, QAccessible::ComboBox, shownText("Wins")},
+        {c.cboLoss, QAccessible::ComboBox, shownText("Losses")},
+        {c.cboKO, QAccessible::ComboBox, shownText("KOs")},
+        {c.txtPW, QAccessible::EditableText, shownText("Password")},
+        {c.cmdDecode, QAccessible::Button, shownText("Decode")},
+        {c.lblStatus, QAccessible::StatusBar, shownText("Password Not Workable.")},
     };
     for (const auto &e : expected) {
         QAccessibleInterface *const iface = told(e.control);
@@ -117,7 +146,7 @@ void tst_ScreenReader::statusLineIsAStatusBarWithItsNotification()
     c.select(1, 45, 1, 12);
 
     QAccessibleInterface *const line = told(c.lblStatus);
-    QCOMPARE(line->text(QAccessible::Name), u"Password Valid."_s);
+    QCOMPARE(line->text(QAccessible::Name), shownText("Password Valid."));
     QCOMPARE(line->childCount(), 1);
     QAccessibleInterface *const notification = line->child(0);
     QVERIFY(notification && notification->isValid());
@@ -138,19 +167,24 @@ void tst_ScreenReader::announcements_data()
     QTest::addColumn<QString>("said");
 
     // From Major, 45, 1, 12: 380 456 8809, valid.
-    QTest::newRow("Down in the wins") << u"down wins"_s << u"46. Password %1. Password Valid."_s.arg(encoderPassword(1, 46, 1, 12));
+    QTest::newRow("Down in the wins") << u"down wins"_s << said(u"46"_s, encoderPassword(1, 46, 1, 12), "Password Valid.");
     QTest::newRow("a number typed into the KOs")
-        << u"type 3 KOs"_s << u"3. Password %1. Password Valid."_s.arg(encoderPassword(1, 45, 1, 3));
+        << u"type 3 KOs"_s << said(u"3"_s, encoderPassword(1, 45, 1, 3), "Password Valid.");
     QTest::newRow("Down among the circuits")
-        << u"down circuit"_s << u"Password %1. Password Valid."_s.arg(encoderPassword(2, 45, 1, 12));
+        << u"down circuit"_s << said(QString(), encoderPassword(2, 45, 1, 12), "Password Valid.");
     QTest::newRow("Enter in the password box")
-        << u"enter 930 018 4531"_s << u"World, wins 50, losses 2, KOs 20. Password 930 018 4531. Password Valid."_s;
+        << u"enter 930 018 4531"_s << said(record("World", 50, 2, 20), u"930 018 4531"_s, "Password Valid.");
     QTest::newRow("the Decode button")
-        << u"button 134 556 4380"_s << u"Minor, wins 0, losses 0, KOs 0. Password 134 556 4380. Password Not Workable."_s;
+        << u"button 134 556 4380"_s << said(record("Minor", 0, 0, 0), u"134 556 4380"_s, "Password Not Workable.");
     QTest::newRow("File > Decode")
-        << u"menu 930 018 4531"_s << u"World, wins 50, losses 2, KOs 20. Password 930 018 4531. Password Valid."_s;
+        << u"menu 930 018 4531"_s << said(record("World", 50, 2, 20), u"930 018 4531"_s, "Password Valid.");
     QTest::newRow("File > Reset")
-        << u"reset"_s << u"Minor, wins 0, losses 0, KOs 0. Password 134 556 4380. Password Not Workable."_s;
+        << u"reset"_s << said(record("Minor", 0, 0, 0), u"134 556 4380"_s, "Password Not Workable.");
+    // In English, word for word.
+    if (inEnglish()) {
+        QTest::newRow("English") << u"enter 930 018 4531"_s
+                                 << u"World, wins 50, losses 2, KOs 20. Password 930 018 4531. Password Valid."_s;
+    }
 }
 
 // One announcement for each action, with the result the window shows after it, however many

@@ -604,9 +604,10 @@ void tst_Window::escapeFromTheMenuReturnsTheFocus()
     list->setFocus();
     QWindow *const window = f.window->windowHandle();
 
-    // Alt+F as the keyboard sends it: Alt down, F, Alt up.
+    // Alt+F (in English) as the keyboard sends it: Alt down, F, Alt up.
+    const Qt::Key fileKey = QKeySequence::mnemonic(shownText("&File"))[0].key();
     QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyClick(window, Qt::Key_F, Qt::AltModifier);
+    QTest::keyClick(window, fileKey, Qt::AltModifier);
     QTest::keyRelease(window, Qt::Key_Alt, Qt::NoModifier);
     QTRY_VERIFY(QApplication::activePopupWidget());
     pressKey(Qt::Key_Escape, u"\x1b"_s);
