@@ -19,8 +19,8 @@ fail() { echo "$*"; status=1; }
 # The top of the folder, exactly; the licence texts below licenses/ come from Qt's build.
 name=$(basename "$stage")
 top=$(cd "$stage" && find . -mindepth 1 -maxdepth 1 | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ')
-[ "$top" = "LICENSE.txt README.txt licenses $VELMAR_NAME.exe velmar-cli.exe " ] ||
-    fail "the folder holds: $top"
+expected=$(printf '%s\n' LICENSE.txt README.txt licenses "$VELMAR_NAME.exe" velmar-cli.exe | LC_ALL=C sort | tr '\n' ' ')
+[ "$top" = "$expected" ] || fail "the folder holds: $top"
 unzip -q "$zip" -d "$work/unzipped"
 diff -r -q "$stage" "$work/unzipped/$name" || fail "the zip's files differ from the staged ones"
 unwanted=$(unwanted_files "$work/unzipped")
@@ -36,7 +36,7 @@ readme=$stage/README.txt
 
 # version_value FILE KEY: a value of the version record's string table.
 version_value() {
-    wrestool -x -t 16 "$1" | strings -e l -n 1 | sed -n "/^$2\$/{n;p;q}"
+    wrestool -x --raw -t 16 "$1" | strings -e l -n 1 | sed -n "/^$2\$/{n;p;q}"
 }
 for program in "$VELMAR_NAME" velmar-cli; do
     exe=$stage/$program.exe
@@ -55,14 +55,14 @@ InternalName|$program
 OriginalFilename|$program.exe
 LegalCopyright|Copyright (c) $VELMAR_COPYRIGHT
 EOF
-    manifest=$(wrestool -x -t 24 "$exe")
+    manifest=$(wrestool -x --raw -t 24 "$exe")
     for part in 'level="asInvoker"' '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>' \
                 '>PerMonitorV2</dpiAwareness>' "name=\"$VELMAR_APP_ID.$program\""; do
         grep -q -F -- "$part" <<<"$manifest" || fail "$program.exe's manifest lacks $part"
     done
 done
 grep -q -- '--type=14 ' <<<"$(wrestool -l "$stage/$VELMAR_NAME.exe")" || fail "$VELMAR_NAME.exe has no icon"
-grep -q '>UTF-8</activeCodePage>' <<<"$(wrestool -x -t 24 "$stage/velmar-cli.exe")" ||
+grep -q '>UTF-8</activeCodePage>' <<<"$(wrestool -x --raw -t 24 "$stage/velmar-cli.exe")" ||
     fail "velmar-cli.exe's manifest does not make UTF-8 its code page"
 
 [ $status -eq 0 ] && echo "$(basename "$zip"): files, programs, version records and manifests as expected"
