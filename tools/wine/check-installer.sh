@@ -23,6 +23,9 @@ export WINEPREFIX
 WINEPREFIX=$(dirname "$setup")/wine-installer
 export WINEDEBUG=-all VELMAR_WINE_TIMEOUT=120
 unset DISPLAY
+# A Wine server saves the prefix's registry as it ends, a few seconds after its last program:
+# one left from an earlier run would write into the prefix while it is being removed.
+timeout 120 wineserver --wait 2>/dev/null || true
 rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"
 
 failed=0
@@ -138,5 +141,6 @@ if [ "$failed" -ne 0 ]; then
     echo "check-installer: $(basename "$setup") FAILED under Wine" >&2
     exit 1
 fi
+finish_wine
 rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"
 echo "$(basename "$setup") installs, runs and uninstalls under Wine, per user, in the default folder and in $chosen_dir"
