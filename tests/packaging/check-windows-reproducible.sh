@@ -9,7 +9,7 @@
 set -euo pipefail
 zip=$(realpath "$1")
 setup=$(realpath "$2")
-: "${SOURCE_DATE_EPOCH:?the first build's SOURCE_DATE_EPOCH}"
+: "${SOURCE_DATE_EPOCH:?must be the time stamp of the first build}"
 top=$(cd "$(dirname "$0")/../.." && pwd)
 copy=$(mktemp -d "${TMPDIR:-/tmp}/velmar-second-clone.XXXXXX")
 trap 'rm -rf "$copy"' EXIT
