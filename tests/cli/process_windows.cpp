@@ -121,7 +121,10 @@ ProcessResult runCli(const std::vector<std::string> &args, std::string_view inpu
     startup.hStdOutput = outWrite.get();
     startup.hStdError = errWrite.get();
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
+    // No console for the child: its standard handles are the pipes. With CREATE_NO_WINDOW it
+    // would start a console host of its own, under Wine a conhost.exe beside every run, which
+    // doubles the processes that each run starts and the time that it takes.
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, DETACHED_PROCESS,
                         nullptr, nullptr, &startup, &process))
         fail("CreateProcessW");
     CloseHandle(process.hThread);
