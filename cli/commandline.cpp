@@ -109,6 +109,8 @@ std::optional<UsageError> takePassword(Command &command, std::string_view text)
     constexpr std::string_view decodeTakesOne = "decode takes one password; for several, use --batch, one a line";
     const bool repair = command.action == Action::Repair;
     if (command.passwordFromInput) {
+        if (text.ends_with('\n'))
+            text.remove_suffix(text.ends_with("\r\n") ? 2 : 1);
         if (text.size() > MaxPasswordInputBytes) {
             UsageError error{"standard input holds more than "};
             appendDecimal(MaxPasswordInputBytes, error.reason);
@@ -116,8 +118,6 @@ std::optional<UsageError> takePassword(Command &command, std::string_view text)
             error.reason += repair ? repairNeeds : decodeTakesOne;
             return error;
         }
-        if (text.ends_with('\n'))
-            text.remove_suffix(text.ends_with("\r\n") ? 2 : 1);
     }
     if (repair) {
         std::optional<std::string> digits = repairDigits(text);

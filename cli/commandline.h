@@ -52,15 +52,15 @@ struct UsageError {
 // The synopsis and lines on values and exit statuses, each line ending in a newline.
 [[nodiscard]] std::string_view usageText();
 
-// "velmar-cli 0.5", without a newline.
+// "velmar-cli 0.5.0", without a newline.
 [[nodiscard]] std::string versionText();
 
 // What wrong usage writes on stderr: the diagnostic "velmar-cli: REASON", then UsageHint.
 void appendUsageError(std::string_view reason, std::string &err);
 inline constexpr std::string_view UsageHint = "Try 'velmar-cli --help'.";
 
-// The most that "-" may hold: far more than a password, and enough to see that a longer text
-// is a list of them.
+// The most that "-" may hold, besides one final line end: far more than a password, and
+// enough to see that a longer text is a list of them.
 inline constexpr std::size_t MaxPasswordInputBytes = 1024;
 
 // Sets the password of a Decode or Repair command from text, the values joined or what "-"

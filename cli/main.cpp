@@ -34,11 +34,11 @@ int ioFailed(std::string_view what, int error)
     return ExitIoError;
 }
 
-// What "-" stands for: standard input, up to one byte more than a password may hold, so that
-// an endless input is not read to its end.
+// What "-" stands for: standard input, up to what a password may hold with its line end
+// ("\r\n") and one byte more, so that an endless input is not read to its end.
 ReadResult readPasswordInput(std::string &text)
 {
-    std::array<char, MaxPasswordInputBytes + 1> block{};
+    std::array<char, MaxPasswordInputBytes + 3> block{};
     std::size_t size = 0;
     while (size < block.size()) {
         const ReadResult got = readStandardInput(std::span(block).subspan(size));

@@ -19,7 +19,8 @@ namespace velmar::cli {
 
 inline constexpr std::string_view ProgramName = "velmar-cli";
 
-// "velmar-cli: MESSAGE" and a newline: the form of every line velmar-cli writes on stderr.
+// "velmar-cli: MESSAGE" and a newline: the form of every diagnostic velmar-cli writes on
+// stderr (a usage error adds the line UsageHint after its own).
 void appendDiagnostic(std::string_view message, std::string &err);
 
 inline constexpr int ExitOk = 0;

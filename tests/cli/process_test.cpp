@@ -293,6 +293,9 @@ INSTANTIATE_TEST_SUITE_P(
                     InputCase{"DecodeAfterEndOfOptions", {"decode", "--", "-"}, "134 556 4380\n", "Minor 0 0 0\n"},
                     InputCase{"DecodeEmpty", {"decode", "-"}, "", "", 1, Refused},
                     InputCase{"DecodeRefused", {"decode", "-"}, "123 456 7892\n", "", 1, Refused},
+                    // The limit is on the password; its line end may come on top.
+                    InputCase{"LongestWithLineEnd", {"decode", "-"}, "930 018 4531" + std::string(1012, ' ') + "\r\n",
+                              "World 50 2 20\n"},
                     // Only one line end is dropped; a second is a character of the password.
                     InputCase{"SecondLineEndCounts", {"decode", "-"}, "\n134 556 438\n", "", 1, Refused},
                     InputCase{"Repair", {"repair", "-"}, "134 556 4381\n", "134 556 4380\tMinor 0 0 0\tdigit 10: 1 -> 0\n"},
