@@ -141,8 +141,8 @@ uint32_t velmar_encode(int32_t circuit, int32_t wins, int32_t losses, int32_t ko
     if (!velmar::isShowable(record) || record.circuit != circuit || record.wins != wins || record.losses != losses
         || record.kos != kos)
         return 0;
-    const velmar::PasswordDigits digits = velmar::encodePassword(record);
-    return answer(velmar::groupedPassword(digits));
+    const velmar::GroupedPasswordText text = velmar::encodeGroupedPassword(record);
+    return answer({text.data(), text.size()});
 }
 
 uint32_t velmar_status(int32_t wins, int32_t kos)

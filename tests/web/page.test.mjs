@@ -118,15 +118,15 @@ test('every choice shows its password and verdict', { timeout }, async () => {
     const page = await openPage();
     await page.click('label:has(#optTitle2)');
     expectRecord(await shown(page), 2, 0, 0, 0);
-    await page.focus('#cboWins');
-    await page.keyboard.type('50');
+    // A choice as the list makes it (typing into a list is Chromium's own type-ahead, whose
+    // one-second window a busy machine may miss).
+    await page.selectOption('#cboWins', '50');
     expectRecord(await shown(page), 2, 50, 0, 0);
     await page.focus('#cboLoss');
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('ArrowDown');
     expectRecord(await shown(page), 2, 50, 2, 0);
-    await page.focus('#cboKO');
-    await page.keyboard.type('20');
+    await page.selectOption('#cboKO', '20');
     expectRecord(await shown(page), 2, 50, 2, 20);
     assert.equal((await shown(page)).password, '930 018 4531');
     assert.equal((await shown(page)).status, 'Password Valid.');
@@ -240,14 +240,15 @@ test('the keyboard alone takes a user from the start to a decoded password', { t
     assert.equal(await focused(), 'optTitle1');
     await page.keyboard.press('Tab');
     assert.equal(await focused(), 'cboWins');
-    await page.keyboard.type('42');
+    // One digit: two would lean on Chromium's one-second type-ahead window.
+    await page.keyboard.type('9');
     await page.keyboard.press('Tab');
     assert.equal(await focused(), 'cboLoss');
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('Tab');
     assert.equal(await focused(), 'cboKO');
     await page.keyboard.type('7');
-    expectRecord(await shown(page), 1, 42, 1, 7);
+    expectRecord(await shown(page), 1, 9, 1, 7);
     await page.keyboard.press('Tab');
     assert.equal(await focused(), 'txtPW');
     await page.keyboard.press('Control+A');

@@ -26,7 +26,13 @@ export async function serve(folder, port = 0) {
     const requests = [];
     const server = createServer(async (request, response) => {
         requests.push(request.url);
-        const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+        let path;
+        try {
+            path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+        } catch {
+            response.writeHead(400, { 'Content-Type': 'text/plain' }).end('Bad request\n');
+            return;
+        }
         let file = normalize(join(root, path));
         if (file !== root && !file.startsWith(root + sep)) {
             response.writeHead(403).end();
