@@ -40,6 +40,9 @@ version_value() {
 }
 for program in "$VELMAR_NAME" velmar-cli; do
     exe=$stage/$program.exe
+    # The window program goes by its title, velmar-cli by its file's name.
+    internal=$program
+    [ "$program" = "$VELMAR_NAME" ] && internal=$VELMAR_TITLE
     resources=$(wrestool -l "$exe")
     grep -q -- '--type=16 ' <<<"$resources" || { fail "$program.exe has no version record"; continue; }
     grep -q -- '--type=24 ' <<<"$resources" || { fail "$program.exe has no application manifest"; continue; }
@@ -51,7 +54,7 @@ CompanyName|$VELMAR_MAKER
 ProductName|$VELMAR_TITLE
 FileVersion|$VELMAR_VERSION_RECORD
 ProductVersion|$VELMAR_VERSION_RECORD
-InternalName|$program
+InternalName|$internal
 OriginalFilename|$program.exe
 LegalCopyright|Copyright (c) $VELMAR_COPYRIGHT
 EOF
