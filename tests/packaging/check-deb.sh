@@ -37,16 +37,27 @@ expect Depends 'libqt6widgets6'
 expect Recommends '^qt6-wayland, qt6-translations-l10n$'
 expect Description '^ [^ ].{0,78}$'
 
+dpkg-deb -x "$deb" "$out/root"
+# A velmar-cli linked statically holds the C library's code: the package names its source
+# (Built-Using) and carries the lintian override for it; one linked dynamically has neither.
+static=0
+if is_static_program "$out/root/usr/bin/velmar-cli"; then
+    static=1
+    expect Built-Using '^glibc \(= [^)]+\)$'
+elif [ -n "$(field Built-Using)" ]; then
+    echo "control field Built-Using is '$(field Built-Using)', but velmar-cli loads the C library"
+    status=1
+fi
+
 # Exactly the expected files, nothing more.
 listing=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | LC_ALL=C sort)
-expected=$(expected_paths 1 | LC_ALL=C sort)
+expected=$(expected_paths 1 "$static" | LC_ALL=C sort)
 if [ "$listing" != "$expected" ]; then
     echo "the package's files differ from the expected ones (< package, > expected):"
     diff <(echo "$listing") <(echo "$expected") | grep '^[<>]' || true
     status=1
 fi
 
-dpkg-deb -x "$deb" "$out/root"
 unwanted=$(unwanted_files "$out/root")
 [ -z "$unwanted" ] || { echo "the package carries what only a development build has:"; echo "$unwanted"; status=1; }
 doc="$out/root/usr/share/doc/$VELMAR_NAME"

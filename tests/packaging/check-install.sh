@@ -13,7 +13,9 @@ rm -rf "$dest"
 DESTDIR="$dest" cmake --install "$build" --prefix /usr >/dev/null
 
 status=0
-for path in $(expected_paths "$has_window"); do
+static=0
+is_static_program "$dest/usr/bin/velmar-cli" && static=1
+for path in $(expected_paths "$has_window" "$static"); do
     [ -s "$dest/usr/$path" ] || { echo "missing or empty: /usr/$path"; status=1; }
 done
 

@@ -1,13 +1,17 @@
 # SPDX-License-Identifier: MIT
-# expected_paths HAS_WINDOW: the installed paths below the prefix that expected-files.txt
-# lists, those of the window program only when HAS_WINDOW is 1, named as the build's
-# identity.sh (sourced before) names the package and the application.
+# expected_paths HAS_WINDOW [STATIC_CLI]: the installed paths below the prefix that
+# expected-files.txt lists, those of the window program only when HAS_WINDOW is 1 and those
+# that come with a statically linked velmar-cli only when STATIC_CLI is 1, named as the
+# build's identity.sh (sourced before) names the package and the application.
 expected_paths() {
     local first rest
     while read -r first rest; do
         case $first in '#'*|'') continue ;; esac
         if [ "$first" = window ]; then
             [ "$1" = 1 ] || continue
+            first=$rest
+        elif [ "$first" = static-cli ]; then
+            [ "${2:-0}" = 1 ] || continue
             first=$rest
         fi
         first=${first//@NAME@/$VELMAR_NAME}
@@ -30,4 +34,9 @@ unwanted_files() {
         fi
     done < <(find "$1" -type f \( -perm -u+x -o -name '*.exe' \) -print0)
     return 0
+}
+
+# is_static_program FILE: whether FILE is an ELF program that loads no shared library.
+is_static_program() {
+    ! readelf --program-headers --wide "$1" | grep -q INTERP
 }
