@@ -179,14 +179,15 @@ cmake --build --preset windows
 # programs in a row would now and then meet a server that is just shutting down ("recvmsg:
 # Connection reset by peer"). Wine's background services start with the first program and
 # keep its output open for as long as the server lives, so they are started here on
-# /dev/null, not by a test whose output CTest waits to end.
+# /dev/null, not by a test whose output CTest waits to end. Every Wine process runs with the
+# fixed address-space layout that tools/wine/fixed-layout.sh explains.
 in_wine_prefix() {
     local prefix=$1 status=0
     shift
     WINEPREFIX=$prefix tools/wine/prepare-prefix.sh
     WINEPREFIX=$prefix wineserver --persistent
-    WINEPREFIX=$prefix DISPLAY= WINEDEBUG=-all timeout 300 wine wineboot </dev/null >/dev/null 2>&1
-    WINEPREFIX=$prefix DISPLAY= "$@" || status=$?
+    WINEPREFIX=$prefix DISPLAY= WINEDEBUG=-all tools/wine/fixed-layout.sh timeout 300 wine wineboot </dev/null >/dev/null 2>&1
+    WINEPREFIX=$prefix DISPLAY= tools/wine/fixed-layout.sh "$@" || status=$?
     WINEPREFIX=$prefix wineserver --kill
     WINEPREFIX=$prefix wineserver --wait
     return "$status"

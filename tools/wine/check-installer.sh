@@ -31,7 +31,7 @@ rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"
 failed=0
 fail() { echo "check-installer: $*" >&2; failed=1; }
 wine_() { "$here/run.sh" "$@" 2>/dev/null; }
-unix_path() { winepath -u "$1" 2>/dev/null; }
+unix_path() { "$here/fixed-layout.sh" winepath -u "$1" 2>/dev/null; }
 finish_wine() {
     # An NSIS uninstaller copies itself to a temporary folder, starts that copy and returns.
     timeout 120 wineserver --wait || fail "Wine's processes did not end within 120 s"

@@ -16,7 +16,7 @@ exec 9>"$WINEPREFIX.lock"
 flock 9
 [ -f "$ready" ] && exit 0
 
-WINEDEBUG=-all timeout 300 wineboot --init >/dev/null 2>&1
+WINEDEBUG=-all "$(dirname "$0")/fixed-layout.sh" timeout 300 wineboot --init >/dev/null 2>&1
 WINEDEBUG=-all timeout 60 wineserver --wait
 cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 mkdir -p "$WINEPREFIX/drive_c/fonts-offscreen"

@@ -35,4 +35,4 @@ done
 locale=()
 [ -n "${VELMAR_WINE_LOCALE:-}" ] && locale=(env "LC_ALL=$VELMAR_WINE_LOCALE")
 
-exec timeout --kill-after=10s "${VELMAR_WINE_TIMEOUT:-600}" "${locale[@]}" wine "$@"
+exec "$here/fixed-layout.sh" timeout --kill-after=10s "${VELMAR_WINE_TIMEOUT:-600}" "${locale[@]}" wine "$@"
