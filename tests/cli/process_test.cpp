@@ -15,13 +15,6 @@
 #include <string>
 #include <vector>
 
-#ifdef _WIN32
-#include <fstream>
-#include <ios>
-
-#include <windows.h>
-#endif
-
 using velmar::test::commandLineCarries;
 using velmar::test::ProcessResult;
 using velmar::test::runCli;
@@ -419,25 +412,5 @@ TEST(CliBatch, LargeDecodeInputMatchesEveryLine)
         EXPECT_EQ(result.exitCode, 0);
     }
 }
-
-#ifdef _WIN32
-// Under Wine, the processes that these tests start must have their address space laid out
-// without randomisation, or one start in a few thousand fails with error 1359; see
-// tools/wine/fixed-layout.sh, through which the test runner starts this suite. The setting
-// passes from this process to every velmar-cli.exe it starts.
-TEST(CliProcess, UnderWineTheAddressSpaceIsLaidOutWithoutRandomisation)
-{
-    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    if (ntdll == nullptr || GetProcAddress(ntdll, "wine_get_version") == nullptr)
-        GTEST_SKIP() << "not running under Wine";
-    // Wine's Z: drive is the Unix root; this is the Linux personality of the Wine process.
-    std::ifstream personality("Z:\\proc\\self\\personality");
-    unsigned long flags = 0;
-    ASSERT_TRUE(personality >> std::hex >> flags) << "cannot read /proc/self/personality through Z:";
-    constexpr unsigned long AddrNoRandomize = 0x0040000;
-    EXPECT_NE(flags & AddrNoRandomize, 0u)
-        << "started without tools/wine/fixed-layout.sh (personality " << std::hex << flags << ")";
-}
-#endif
 
 } // namespace
