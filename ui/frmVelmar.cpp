@@ -47,6 +47,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -139,13 +140,17 @@ int buttonOverhead(const QAbstractButton *button, QStyle::SubElement contents)
     return button->width() - button->style()->subElementRect(contents, &option, button).width();
 }
 
-// What a list entry shows: the number after one blank, where a sign would stand.
+// What a list entry shows: the number after one blank, where a sign would stand. Written
+// with std::to_chars, which needs no locale: the lists are filled before the first frame.
 QStringList numberEntries(int last)
 {
     QStringList entries;
     entries.reserve(last + 1);
-    for (int n = 0; n <= last; ++n)
-        entries.append(u' ' + QString::number(n));
+    for (int n = 0; n <= last; ++n) {
+        std::array<char, 16> text{' '};
+        const char *const end = std::to_chars(text.data() + 1, text.data() + text.size(), n).ptr;
+        entries.append(QString::fromLatin1(text.data(), end - text.data()));
+    }
     return entries;
 }
 
