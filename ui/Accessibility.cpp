@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMetaObject>
@@ -193,12 +194,53 @@ QAccessibleInterface *windowInterface(const QString &, QObject *object)
     return nullptr;
 }
 
+#ifndef Q_OS_WIN
+// On Linux the toolkit joins the accessibility bus only after it has asked the session bus for
+// the bus's address, once the event loop runs. A window manager can activate a window that
+// shows as quickly as this one before the answer comes; the activation and the focus that
+// came with it are then told to nobody, and a screen reader stays silent about the new window
+// until the user switches away and back. So when the bridge comes up to find the window
+// already active, the activation and the focus are told again, once the bridge is ready to
+// send them. Windows asks the program for its window at each activation: nothing is lost.
+class LateBridge final : public QAccessible::ActivationObserver
+{
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        // Called while the bridge is still being set up, before it sends anything.
+        if (!active || !QApplication::activeWindow())
+            return;
+        QMetaObject::invokeMethod(qApp, &LateBridge::retell, Qt::QueuedConnection);
+    }
+
+private:
+    static void retell()
+    {
+        QWidget *const window = QApplication::activeWindow();
+        if (!window)
+            return;
+        QAccessible::State activated;
+        activated.active = true;
+        QAccessibleStateChangeEvent activation(window, activated);
+        QAccessible::updateAccessibility(&activation);
+        if (QWidget *const focus = QApplication::focusWidget()) {
+            QAccessibleEvent focused(focus, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focused);
+        }
+    }
+};
+#endif
+
 } // namespace
 
 void Accessibility::installInterfaces()
 {
     static const bool installed = [] {
         QAccessible::installFactory(windowInterface);
+#ifndef Q_OS_WIN
+        static LateBridge lateBridge;
+        QAccessible::installActivationObserver(&lateBridge);
+#endif
         return true;
     }();
     Q_UNUSED(installed)

@@ -20,6 +20,8 @@ namespace Accessibility {
 //    that Orca reads as its value.
 //  - A label with an Announcer is a status bar, named by the text it shows; the Announcer
 //    is its one child.
+// On Linux it also has a screen reader that joins after the window was activated told of the
+// activation and the focus, which it would otherwise never hear.
 void installInterfaces();
 
 // The pop-up list of a list goes by the list's name: "Wins, list with 100 items", not a

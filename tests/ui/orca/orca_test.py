@@ -126,6 +126,11 @@ def xdotool(*args):
     subprocess.run(["xdotool", *args], check=True)
 
 
+def active_window_name():
+    return subprocess.run(["xdotool", "getactivewindow", "getwindowname"], capture_output=True,
+                          text=True).stdout.strip()
+
+
 def encode(circuit, wins, losses, kos):
     """The password and verdict that the codec gives a record, through velmar-cli."""
     line = subprocess.run([CLI, "encode", circuit, str(wins), str(losses), str(kos)], check=True,
@@ -225,8 +230,19 @@ def check_tree():
 
 def main():
     env = dict(os.environ)
-    start("openbox", ["openbox"])
-    start("at-spi-bus", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    # The window manager activates velmar's window, which is what makes Orca speak of it; it
+    # has to manage the screen before velmar starts.
+    ready = os.path.join(WORK, "openbox.ready")
+    window_manager = start("openbox", ["openbox", "--startup", f"touch {ready}"])
+
+    def managing():
+        if window_manager.poll() is not None:
+            with open(os.path.join(WORK, "openbox.log"), encoding="utf-8", errors="replace") as log:
+                raise Failure(f"openbox ended with status {window_manager.returncode}: {log.read().strip()}")
+        return os.path.exists(ready)
+
+    wait_until("openbox managing the screen", managing)
+    launcher = start("at-spi-bus", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     subprocess.run(["gsettings", "set", "org.gnome.desktop.interface", "toolkit-accessibility", "true"],
                    check=False, stderr=subprocess.DEVNULL)
     orca = Orca(DEBUG_FILE)
@@ -242,7 +258,7 @@ def main():
     orca.expect("Screen reader on.")
 
     app_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    start("velmar", [VELMAR], env=app_env)
+    first = start("velmar", [VELMAR], env=app_env)
 
     print("The window opens: the circuit buttons by name and state", flush=True)
     orca.expect(f"{CAPTION} frame.", "Minor.", "selected radio button")
@@ -309,9 +325,7 @@ def main():
     orca.expect(result("Major, wins 45, losses 1, KOs 12", ("Major", 45, 1, 12)))
 
     print("A refused password: the error box", flush=True)
-    wait_until("the focus back in the password box",
-               lambda: subprocess.run(["xdotool", "getactivewindow", "getwindowname"], capture_output=True,
-                                      text=True).stdout.strip() == CAPTION)
+    wait_until("the focus back in the password box", lambda: active_window_name() == CAPTION)
     xdotool("key", "ctrl+a")
     xdotool("type", "--delay", "60", "1234")
     xdotool("key", "Return")
@@ -337,6 +351,21 @@ def main():
     orca.expect("KOs combo box.")
     xdotool("key", "7")
     orca.expect(result("7", ("Major", 45, 1, 7)))
+
+    print("A window already active when it joins the accessibility bus is still announced", flush=True)
+    first.terminate()
+    first.wait()
+    wait_until("velmar gone from the display", lambda: active_window_name() != CAPTION)
+    # velmar asks the bus launcher for the accessibility bus's address; with the launcher
+    # stopped, the answer comes only after the window manager has activated the window.
+    launcher.send_signal(signal.SIGSTOP)
+    try:
+        start("velmar-late", [VELMAR], env=app_env)
+        wait_until("the window active", lambda: active_window_name() == CAPTION)
+        time.sleep(1.0)
+    finally:
+        launcher.send_signal(signal.SIGCONT)
+    orca.expect(f"{CAPTION} frame.", "Minor.", "selected radio button")
     print("passed", flush=True)
 
 

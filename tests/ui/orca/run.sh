@@ -7,16 +7,22 @@
 #   run.sh VELMAR VELMAR_CLI
 set -euo pipefail
 
-# In a process namespace of its own: "orca --replace" ends every other Orca of the same user
-# that it can see, which on a shared machine would be another user's screen reader or another
-# test's; and whatever the test leaves running ends with it.
+# In namespaces of its own. A process namespace: "orca --replace" ends every other Orca of the
+# same user that it can see, which on a shared machine would be another user's screen reader or
+# another test's; and whatever the test leaves running ends with it. A network namespace and a
+# folder of X sockets of its own: an X server elsewhere on the machine can neither take the
+# test's display number nor be taken over by the test's server (both would listen on the same
+# abstract socket, and each replaces the other's socket file).
 if [ -z "${VELMAR_ORCA_NAMESPACE:-}" ]; then
     export VELMAR_ORCA_NAMESPACE=1
-    if unshare --pid --fork --mount-proc --kill-child true 2>/dev/null; then
-        exec unshare --pid --fork --mount-proc --kill-child "$0" "$@"
+    namespaces=(--pid --fork --mount-proc --kill-child --net)
+    if unshare "${namespaces[@]}" true 2>/dev/null; then
+        exec unshare "${namespaces[@]}" "$0" "$@"
     fi
-    exec unshare --user --map-root-user --pid --fork --mount-proc --kill-child "$0" "$@"
+    exec unshare --user --map-root-user "${namespaces[@]}" "$0" "$@"
 fi
+mkdir -p /tmp/.X11-unix
+mount -t tmpfs -o mode=1777 velmar-orca-x11 /tmp/.X11-unix
 
 velmar=$(realpath "$1")
 cli=$(realpath "$2")
@@ -44,16 +50,20 @@ export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/
 mkdir -p "$HOME"
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-# Xvfb writes its display number once it accepts clients.
+# Xvfb writes its display number, then a newline, once it accepts clients.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
+display=
 for _ in $(seq 600); do
-    [ -s "$work/display" ] && break
+    if [ "$(wc -l <"$work/display")" -ge 1 ]; then
+        display=$(head -n 1 "$work/display")
+        break
+    fi
     kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
     sleep 0.1
 done
-[ -s "$work/display" ] || { echo "run.sh: Xvfb did not start within a minute" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+[ -n "$display" ] || { echo "run.sh: Xvfb did not start within a minute" >&2; exit 1; }
+export DISPLAY=":$display"
 
 status=0
 dbus-run-session -- /usr/bin/python3 "$here/orca_test.py" "$velmar" "$cli" "$work" || status=$?
