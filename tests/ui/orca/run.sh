@@ -10,9 +10,10 @@ set -euo pipefail
 # In namespaces of its own. A process namespace: "orca --replace" ends every other Orca of the
 # same user that it can see, which on a shared machine would be another user's screen reader or
 # another test's; and whatever the test leaves running ends with it. A network namespace and a
-# folder of X sockets of its own: an X server elsewhere on the machine can neither take the
-# test's display number nor be taken over by the test's server (both would listen on the same
-# abstract socket, and each replaces the other's socket file).
+# folder of X sockets of its own: an X server elsewhere on the machine and the test's cannot
+# disturb each other. X servers share the abstract sockets of their network namespace, a server
+# that starts replaces whatever socket file stands at its display's path, and the test's lock
+# file names a process that no server outside its process namespace can check.
 if [ -z "${VELMAR_ORCA_NAMESPACE:-}" ]; then
     export VELMAR_ORCA_NAMESPACE=1
     namespaces=(--pid --fork --mount-proc --kill-child --net)
