@@ -8,9 +8,8 @@
 # sources elsewhere, with other file times, to show that the zip and the installer come out
 # the same, byte for byte.
 #
-# Qt for Windows is built once from Debian's own qtbase source (the version of the installed
-# qt6-base-dev, whose moc, rcc and uic serve as the host tools) and kept in a cache directory
-# whose name carries everything that shapes it; a later run reuses it.
+# Qt for Windows is built once from Debian's own qtbase source and kept in a cache folder whose
+# name carries everything that shapes it; a later run reuses it (scripts/lib/qt-windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
@@ -19,7 +18,7 @@ run_tests=false
 for arg in "$@"; do
     case $arg in
         --test) run_tests=true ;;
-        -h|--help) sed -n '3,13s/^# \{0,1\}//p' "$0"; exit 0 ;;
+        -h|--help) sed -n '3,12s/^# \{0,1\}//p' "$0"; exit 0 ;;
         *) echo "build-windows.sh: unknown option: $arg" >&2; exit 2 ;;
     esac
 done
@@ -27,72 +26,9 @@ done
 scripts/install-deps.sh windows
 
 # -- Qt for Windows ------------------------------------------------------------------------
-qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
-toolchain=$top/cmake/mingw-w64-x86_64.cmake
-qt_features=(
-    -release -static -static-runtime -optimize-size -gc-binaries
-    -nomake examples -nomake tests -nomake benchmarks -nomake manual-tests -nomake minimal-static-tests
-    -no-opengl -no-feature-vulkan -no-dbus -no-icu -no-zstd -no-pch
-    -no-feature-sql -no-feature-network -no-feature-concurrent -no-feature-xml
-    -no-feature-printsupport -no-feature-printer -no-feature-pdf
-    -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3
-    -no-feature-androiddeployqt -no-feature-windeployqt -no-feature-macdeployqt -no-feature-qmake
-    -no-libjpeg -no-gif
-    -qt-zlib -qt-libpng -qt-pcre -qt-freetype -qt-harfbuzz -qt-doubleconversion
-)
-# Comments in the toolchain file do not shape the build, so they do not count.
-key=$( { echo "$qt_version"; printf '%s\n' "${qt_features[@]}"; grep -v -e '^ *#' -e '^ *$' "$toolchain";
-         x86_64-w64-mingw32-g++-posix --version | head -n 1; } | sha256sum | cut -c1-12)
-cache_root=${VELMAR_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velmar}
-qt_prefix=$cache_root/qt-${qt_version//[^A-Za-z0-9.]/_}-windows-$key
-
-build_qt() {
-    # deb-src for the machine's own suite, so that the source matches the host Qt.
-    scripts/install-deps.sh qt-source
-
-    local work
-    work=$(mktemp -d "${TMPDIR:-/tmp}/velmar-qt.XXXXXX")
-    trap 'rm -rf "$work"' RETURN
-    (cd "$work" && apt-get source -qq "qt6-base=$qt_version" >/dev/null 2>&1)
-    local src
-    src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-
-    echo "Building Qt $qt_version for Windows into $qt_prefix (once; this takes a while)"
-    local start=$SECONDS
-    mkdir -p "$work/build"
-    (cd "$work/build" &&
-        "$src/configure" -prefix "$qt_prefix.part" "${qt_features[@]}" \
-            -xplatform win32-g++ -qt-host-path /usr -- \
-            -G Ninja \
-            -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-            -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-            -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF >"$work/configure.log" 2>&1) ||
-        { tail -n 60 "$work/configure.log" >&2; return 1; }
-    cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 ||
-        { tail -n 60 "$work/build.log" >&2; return 1; }
-    cmake --install "$work/build" >/dev/null
-
-    # The licences of Qt and of the third-party code it builds in, for the distributable.
-    local licenses=$qt_prefix.part/licenses
-    mkdir -p "$licenses/3rdparty"
-    cp "$src"/LICENSES/{LGPL-3.0-only,GPL-3.0-only,GPL-2.0-only,Qt-GPL-exception-1.0}.txt "$licenses/"
-    local part
-    for part in blake2 double-conversion easing freetype harfbuzz-ng icc md4c pcre2 pixman \
-                rfc6234 tinycbor zlib libpng; do
-        mkdir -p "$licenses/3rdparty/$part"
-        find "$src/src/3rdparty/$part" -maxdepth 1 -type f \
-            \( -iname 'licen[cs]e*' -o -iname 'copying*' -o -iname '*-license*' \) \
-            -exec cp {} "$licenses/3rdparty/$part/" \;
-    done
-    rm -rf "$qt_prefix"
-    mv "$qt_prefix.part" "$qt_prefix"
-    echo "Qt for Windows built in $((SECONDS - start)) s"
-}
-
-if [ ! -f "$qt_prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
-    mkdir -p "$cache_root"
-    build_qt
-fi
+source scripts/lib/qt-windows.sh
+qt_prefix=$(qt_windows_prefix)
+qt_windows_ensure "$qt_prefix"
 
 # -- Velmar for Windows --------------------------------------------------------------------
 export VELMAR_QT_WINDOWS=$qt_prefix
@@ -110,6 +46,7 @@ mkdir -p build-windows
 cmake --preset windows-release >build-windows/configure-release.log 2>&1 ||
     { cat build-windows/configure-release.log >&2; exit 1; }
 cmake --build --preset windows-release
+# shellcheck source=/dev/null # written by the build
 source "$release/identity.sh"
 
 name=$VELMAR_NAME-$PROJECT_VERSION-windows-x64
