@@ -46,9 +46,9 @@ printf '%-26s %9s  %8s  %12s  %7s  %s\n' "" lines "wall s" "lines/s" "cpu s" "cp
 run() {
     local name=$1 input=$2
     shift 2
-    local wall=999 cpu=999 ratios="" w c aw ac
+    local wall=999 cpu=999 ratios="" w c ac
     for ((r = 0; r < runs; r++)); do
-        read -r aw ac < <(measure "$work/$input" awk 1)
+        read -r _ ac < <(measure "$work/$input" awk 1)
         read -r w c < <(measure "$work/$input" "$@")
         wall=$(awk -v a="$wall" -v b="$w" 'BEGIN { print (b < a ? b : a) }')
         cpu=$(awk -v a="$cpu" -v b="$c" 'BEGIN { print (b < a ? b : a) }')

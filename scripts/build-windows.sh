@@ -123,8 +123,8 @@ in_wine_prefix() {
     shift
     WINEPREFIX=$prefix tools/wine/prepare-prefix.sh
     WINEPREFIX=$prefix wineserver --persistent
-    WINEPREFIX=$prefix DISPLAY= WINEDEBUG=-all tools/wine/fixed-layout.sh timeout 300 wine wineboot </dev/null >/dev/null 2>&1
-    WINEPREFIX=$prefix DISPLAY= tools/wine/fixed-layout.sh "$@" || status=$?
+    WINEPREFIX=$prefix DISPLAY='' WINEDEBUG=-all tools/wine/fixed-layout.sh timeout 300 wine wineboot </dev/null >/dev/null 2>&1
+    WINEPREFIX=$prefix DISPLAY='' tools/wine/fixed-layout.sh "$@" || status=$?
     WINEPREFIX=$prefix wineserver --kill
     WINEPREFIX=$prefix wineserver --wait
     return "$status"

@@ -11,8 +11,8 @@
 #                              validators, lintian, Node.js, npm and Chromium, the screen
 #                              reader Orca with the accessibility bus, a window manager and
 #                              xdotool, the Unicode data that velmar-cli's escaping is
-#                              checked against, and a Japanese font for the window's Japanese
-#                              texts
+#                              checked against, a Japanese font for the window's Japanese
+#                              texts, and shellcheck
 #   install-deps.sh windows    the above's run set, and the cross build for Windows: MinGW-w64,
 #                              Wine, NSIS and the tools of its tests
 #   install-deps.sh qt-source  a deb-src entry for this machine's Debian release, from which the
@@ -34,6 +34,7 @@ test=(
     chromium
     orca python3-pyatspi at-spi2-core dbus-daemon libglib2.0-bin dconf-gsettings-backend openbox xdotool
     unicode-data
+    shellcheck
 )
 web=(
     cmake ninja-build zip

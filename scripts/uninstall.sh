@@ -20,6 +20,7 @@ while [ $# -gt 0 ]; do
 done
 [ -f "$build/cmake_install.cmake" ] && [ -f "$build/identity.sh" ] ||
     { echo "uninstall.sh: $build is not a configured build of Velmar" >&2; exit 2; }
+# shellcheck source=/dev/null # written by the build
 source "$build/identity.sh"
 
 scratch=$(mktemp -d)

@@ -4,6 +4,7 @@
 # names, and the circuit names that it prints when it decodes each circuit's password.
 set -euo pipefail
 cli=$1 completion=$2
+# shellcheck source=../../packaging/velmar-cli.bash-completion
 source "$completion"
 # The completion asks velmar-cli itself for the circuit names, by the name it was typed as.
 PATH="$(cd "$(dirname "$cli")" && pwd):$PATH"
@@ -25,15 +26,15 @@ expect() {
 }
 
 help=$("$cli" --help)
-verbs=$(grep -oE 'velmar-cli [a-z]+' <<<"$help" | cut -d' ' -f2 | sort -u)
-options=$(grep -oE -- '(^|[][ |])--?[a-zA-Z]+' <<<"$help" | grep -oE -- '--?[a-zA-Z]+' | sort -u)
+mapfile -t verbs < <(grep -oE 'velmar-cli [a-z]+' <<<"$help" | cut -d' ' -f2 | sort -u)
+mapfile -t options < <(grep -oE -- '(^|[][ |])--?[a-zA-Z]+' <<<"$help" | grep -oE -- '--?[a-zA-Z]+' | sort -u)
 circuits=()
 for circuit in 0 1 2; do
     password=$("$cli" encode "$circuit" 3 0 0 | cut -f1)
     circuits+=("$("$cli" decode "$password" | cut -d' ' -f1)")
 done
 
-expect "verbs" "$(complete '')" "$(words $verbs)"
+expect "verbs" "$(complete '')" "$(words "${verbs[@]}")"
 expect "verbs starting with d" "$(complete d)" "decode "
 expect "circuits" "$(complete encode '')" "$(words "${circuits[@]}")"
 expect "circuit in lower case" "$(complete encode "$(tr '[:upper:]' '[:lower:]' <<<"${circuits[0]:0:2}")")" \
@@ -48,8 +49,8 @@ expect "no standard input after a value" "$(complete decode 134 -)" "$(words --b
 expect "no standard input in a batch" "$(complete decode --batch -)" "$(words --batch --help --trial)"
 
 # Every option of --help is offered somewhere, and nothing else is; "-" is a value.
-offered=$( (complete -; complete encode -; complete decode -; complete repair -) | tr ' ' '\n' | sed '/^-$/d; /^$/d' | sort -u)
-expect "all options" "$(words $offered)" "$(words $options)"
+mapfile -t offered < <( (complete -; complete encode -; complete decode -; complete repair -) | tr ' ' '\n' | sed '/^-$/d; /^$/d' | sort -u)
+expect "all options" "$(words "${offered[@]}")" "$(words "${options[@]}")"
 
 [ $status -eq 0 ] && echo "bash completion matches velmar-cli"
 exit $status

@@ -7,6 +7,7 @@
 set -euo pipefail
 build=$1
 here=$(dirname "$0")
+# shellcheck source=/dev/null # written by the build
 source "$build/identity.sh"
 source "$here/expected-paths.sh"
 
@@ -24,6 +25,8 @@ expect() {
         status=1
     fi
 }
+# A class of characters, each escaped: plainer in sed than in ${...//...}.
+# shellcheck disable=SC2001
 quoted() { sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$1"; }
 expect Package "^$(quoted "$VELMAR_NAME")$"
 expect Version "^$(quoted "$PROJECT_VERSION")$"

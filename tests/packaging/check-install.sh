@@ -6,6 +6,7 @@
 set -euo pipefail
 build=$1 dest=$2 has_window=$3
 here=$(dirname "$0")
+# shellcheck source=/dev/null # written by the build
 source "$build/identity.sh"
 source "$here/expected-paths.sh"
 

@@ -10,7 +10,7 @@ shift 2
 status=0
 for language in "$@"; do
     for key in GenericName Comment Keywords; do
-        grep -q "^$key\[$language\]=." "$desktop" || { echo "$desktop: no $key[$language]"; status=1; }
+        grep -q "^$key\[$language\]=." "$desktop" || { echo "$desktop: no ${key}[$language]"; status=1; }
     done
     for element in summary p li caption; do
         want=$(grep -c "<$element>" "$metainfo")

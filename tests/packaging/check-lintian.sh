@@ -5,6 +5,7 @@
 #   check-lintian.sh PACKAGE-BUILD-DIR
 set -euo pipefail
 build=$1
+# shellcheck source=/dev/null # written by the build
 source "$build/identity.sh"
 deb="$build/${VELMAR_NAME}_${PROJECT_VERSION}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { echo "no package $deb"; exit 1; }

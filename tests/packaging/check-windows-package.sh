@@ -7,6 +7,7 @@
 #   check-windows-package.sh ZIP STAGED-FOLDER IDENTITY.sh
 set -euo pipefail
 zip=$1 stage=$2
+# shellcheck source=/dev/null # written by the build
 source "$3"
 here=$(dirname "$0")
 source "$here/expected-paths.sh"

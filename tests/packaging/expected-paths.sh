@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # expected_paths HAS_WINDOW [STATIC_CLI]: the installed paths below the prefix that
 # expected-files.txt lists, those of the window program only when HAS_WINDOW is 1 and those
 # that come with a statically linked velmar-cli only when STATIC_CLI is 1, named as the

@@ -20,7 +20,7 @@ trap 'rm -rf "$tmp"' EXIT
 nodisplay=(-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp")
 
 for args in --help -h "--version --help" "-platform offscreen --help"; do
-    # shellcheck disable=SC2086
+    # shellcheck disable=SC2086 # each case is a list of arguments
     run "${nodisplay[@]}" -- $args
     [ "$code" -eq 0 ] || fail "velmar $args: exit status $code"
     [[ $out == "Usage: velmar "* ]] || fail "velmar $args prints: $out"
@@ -36,7 +36,7 @@ done
 
 nodisplaymessage="velmar: cannot open a window: no display is available"
 for setting in "" "QT_QPA_PLATFORM=xcb DISPLAY=:4711" "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=velmar-none"; do
-    # shellcheck disable=SC2086
+    # shellcheck disable=SC2086 # each case is a list of settings
     run "${nodisplay[@]}" $setting --
     [ "$code" -eq 1 ] || fail "without a display ($setting): exit status $code"
     [ "$(tail -n 1 <<<"$err")" = "$nodisplaymessage (start velmar in an X11 or Wayland desktop session, or on a virtual display with xvfb-run)" ] ||

@@ -13,6 +13,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 setup=$(realpath "$1")
 stage=$(realpath "$2")
+# shellcheck source=/dev/null # written by the build
 source "$3"
 app_id=$VELMAR_APP_ID
 version=$PROJECT_VERSION

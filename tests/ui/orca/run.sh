@@ -38,6 +38,7 @@ done
 
 work=$(mktemp -d -t velmar-orca.XXXXXX)
 xvfb=
+# shellcheck disable=SC2317 # the EXIT trap calls it
 cleanup() {
     [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
     # The logs stay for a failed run; a passed one leaves nothing.
