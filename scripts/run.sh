@@ -17,6 +17,7 @@ cmake --build build --target velmar velmar-cli velmar_docs
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "velmar: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
     echo "Run this from a desktop session, or under Xvfb: xvfb-run ./scripts/run.sh" >&2
+    echo "(xvfb-run comes with the packages xvfb and xauth: apt-get install xvfb xauth)" >&2
     exit 1
 fi
 

@@ -6,8 +6,36 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The stages, in the order they run. At the end the script says how long each took; when one
+# fails, it says which passed and which did not run, so that an early failure is not read as
+# the whole run's.
+stages=(packages web build tests package lintian fuzz sanitizers)
+times=()
+ran=0
+stage() {
+    [ "$1" = "${stages[ran]}" ] || { echo "test.sh: stage $1 is not stage $((ran + 1))" >&2; exit 1; }
+    [ "$ran" -eq 0 ] || times+=("${stages[ran - 1]} $((SECONDS - stage_started)) s")
+    ran=$((ran + 1)) stage_started=$SECONDS
+}
+summary() {
+    local status=$?
+    [ "$ran" -gt 0 ] || return 0
+    if [ "$status" -eq 0 ]; then
+        times+=("${stages[ran - 1]} $((SECONDS - stage_started)) s")
+        local joined
+        printf -v joined '%s, ' "${times[@]}"
+        echo "test.sh: passed in $SECONDS s (${joined%, })"
+    else
+        echo "test.sh: stage ${stages[ran - 1]} failed (status $status); passed: ${stages[*]:0:ran - 1};" \
+             "not run: ${stages[*]:ran}" >&2
+    fi
+}
+trap summary EXIT
+
+stage packages
 scripts/install-deps.sh test
 # The web page, which the normal build's tests drive in Node and Chromium.
+stage web
 scripts/build-web.sh
 
 build=build
@@ -30,29 +58,36 @@ configured() {
         esac
     done
 }
+stage build
 configured || cmake "${configure[@]}"
 cmake --build "$build"
 
+stage tests
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 
 # The Debian package, made as the README makes it: in a release tree of its own, so that
 # nothing built for development above reaches it. Then what it holds, and lintian on it.
+stage package
 mkdir -p build-package
 cmake --workflow --preset deb --fresh >build-package/workflow.log 2>&1 ||
     { cat build-package/workflow.log >&2; exit 1; }
 tests/packaging/check-deb.sh build-package
+stage lintian
 tests/packaging/check-lintian.sh build-package
 
 # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer, after the fuzz
-# targets' bounded runs in a clang build (presets in CMakePresets.json); the sanitizer run
-# comes last so that its summary, which counts every test, closes the output.
+# targets' bounded runs in a clang build (presets in CMakePresets.json).
 presetArgs=()
 if [ "${CI:-}" = true ]; then
     presetArgs+=(-DVELMAR_WARNINGS_AS_ERRORS=ON)
 fi
-for preset in fuzz asan; do
-    [ -f "build-$preset/CMakeCache.txt" ] && [ "${CI:-}" != true ] || cmake --preset "$preset" "${presetArgs[@]}"
-    cmake --build --preset "$preset"
-    ctest --preset "$preset" -j "$(nproc)"
-done
+run_preset() {
+    [ -f "build-$1/CMakeCache.txt" ] && [ "${CI:-}" != true ] || cmake --preset "$1" "${presetArgs[@]}"
+    cmake --build --preset "$1"
+    ctest --preset "$1" -j "$(nproc)"
+}
+stage fuzz
+run_preset fuzz
+stage sanitizers
+run_preset asan

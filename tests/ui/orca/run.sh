@@ -17,8 +17,16 @@ set -euo pipefail
 if [ -z "${VELMAR_ORCA_NAMESPACE:-}" ]; then
     export VELMAR_ORCA_NAMESPACE=1
     namespaces=(--pid --fork --mount-proc --kill-child --net)
-    if unshare "${namespaces[@]}" true 2>/dev/null; then
+    if direct=$(unshare "${namespaces[@]}" true 2>&1); then
         exec unshare "${namespaces[@]}" "$0" "$@"
+    fi
+    # Without root's rights, in a user namespace of its own. When that fails too, both reasons
+    # count: the first may well be the real one (in a chroot, say, whose root is no mount point).
+    if ! in_user=$(unshare --user --map-root-user "${namespaces[@]}" true 2>&1); then
+        echo "run.sh: cannot make the test's namespaces." >&2
+        echo "  with this user's rights: ${direct:-no reason given}" >&2
+        echo "  in a user namespace: ${in_user:-no reason given}" >&2
+        exit 1
     fi
     exec unshare --user --map-root-user "${namespaces[@]}" "$0" "$@"
 fi
