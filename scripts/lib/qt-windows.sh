@@ -22,19 +22,45 @@
 
 velmar_top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 qt_windows_toolchain=$velmar_top/cmake/mingw-w64-x86_64.cmake
+# Read by Qt's build: how its parts are compiled.
+qt_windows_tuning=$velmar_top/cmake/qt-windows-tuning.cmake
+# Qt's options. Each part of Qt that is built costs minutes on two cores, so only what the
+# window, velmar-cli and their test suites use is built: Qt Core, Gui and Widgets, Qt Test,
+# the Windows, offscreen and minimal platforms, the Windows Vista and Fusion styles. The
+# features turned off below are classes that none of them uses; a header of one of them
+# fails to compile where it is included, so a class that comes into use shows at once. Qt's
+# precompiled headers take a third off the build.
 qt_windows_features=(
     -release -static -static-runtime -optimize-size -gc-binaries
     -nomake examples -nomake tests -nomake benchmarks -nomake manual-tests -nomake minimal-static-tests
-    -no-opengl -no-feature-vulkan -no-dbus -no-icu -no-zstd -no-pch
+    -no-opengl -no-feature-vulkan -no-dbus -no-icu -no-zstd
     -no-feature-sql -no-feature-network -no-feature-concurrent -no-feature-xml
-    -no-feature-printsupport -no-feature-printer -no-feature-pdf
+    -no-feature-printsupport -no-feature-pdf
     -no-feature-tabletevent -no-feature-direct2d -no-feature-directwrite3
     -no-feature-androiddeployqt -no-feature-windeployqt -no-feature-macdeployqt -no-feature-qmake
     -no-libjpeg -no-gif
     -qt-zlib -qt-libpng -qt-pcre -qt-freetype -qt-harfbuzz -qt-doubleconversion
+    # Widgets: dialogs, views and controls that Velmar does not show (the Windows Vista style
+    # needs the input dialog and the tree and table views, so they stay).
+    -no-feature-graphicsview -no-feature-graphicseffect -no-feature-mdiarea -no-feature-dockwidget
+    -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-dial -no-feature-lcdnumber
+    -no-feature-toolbox -no-feature-fontcombobox -no-feature-fontdialog -no-feature-colordialog
+    -no-feature-filedialog -no-feature-fscompleter -no-feature-wizard
+    -no-feature-progressdialog -no-feature-errormessage -no-feature-keysequenceedit
+    -no-feature-syntaxhighlighter -no-feature-undoview -no-feature-columnview
+    -no-feature-datawidgetmapper -no-feature-commandlinkbutton -no-feature-splashscreen
+    -no-feature-treewidget -no-feature-tablewidget -no-feature-listwidget -no-feature-tabwidget
+    -no-feature-tabbar -no-feature-splitter
+    # Gui and Core: documents, undo stacks, calendars and system services it does not use.
+    -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
+    -no-feature-movie -no-feature-undocommand -no-feature-undostack -no-feature-undogroup
+    -no-feature-sessionmanager -no-feature-systemtrayicon -no-feature-filesystemmodel
+    -no-feature-sharedmemory -no-feature-systemsemaphore -no-feature-filesystemwatcher
+    -no-feature-transposeproxymodel -no-feature-concatenatetablesproxymodel
+    -no-feature-jalalicalendar -no-feature-hijricalendar -no-feature-islamiccivilcalendar
 )
 # The third-party code that the options above build into Qt, whose licences the zip carries.
-qt_windows_3rdparty=(blake2 double-conversion easing freetype harfbuzz-ng icc md4c pcre2 pixman
+qt_windows_3rdparty=(blake2 double-conversion easing freetype harfbuzz-ng icc pcre2 pixman
                      rfc6234 tinycbor zlib libpng)
 
 qt_windows_version() {
@@ -44,9 +70,9 @@ qt_windows_version() {
 qt_windows_prefix() {
     local version key
     version=$(qt_windows_version) || return
-    # Comments in the toolchain file do not shape the build, so they do not count.
+    # Comments in the CMake files do not shape the build, so they do not count.
     key=$( { echo "$version"; printf '%s\n' "${qt_windows_features[@]}";
-             grep -v -e '^ *#' -e '^ *$' "$qt_windows_toolchain";
+             grep -h -v -e '^ *#' -e '^ *$' "$qt_windows_toolchain" "$qt_windows_tuning";
              x86_64-w64-mingw32-g++-posix --version | head -n 1; } | sha256sum | cut -c1-12) || return
     echo "${VELMAR_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/velmar}/qt-${version//[^A-Za-z0-9.]/_}-windows-$key"
 }
@@ -98,6 +124,7 @@ qt_windows_build() (
             -xplatform win32-g++ -qt-host-path /usr -- \
             -G Ninja \
             -DCMAKE_TOOLCHAIN_FILE="$qt_windows_toolchain" \
+            -DCMAKE_PROJECT_QtBase_INCLUDE="$qt_windows_tuning" \
             -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
             -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF >"$build/configure.log" 2>&1) ||
         failed "$build/configure.log"
