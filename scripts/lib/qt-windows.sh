@@ -41,7 +41,7 @@ qt_windows_features=(
     -no-libjpeg -no-gif
     -qt-zlib -qt-libpng -qt-pcre -qt-freetype -qt-harfbuzz -qt-doubleconversion
     # Widgets: dialogs, views and controls that Velmar does not show (the Windows Vista style
-    # needs the input dialog and the tree and table views, so they stay).
+    # needs the input dialog, the tree and table views and the tab bar and widget, so they stay).
     -no-feature-graphicsview -no-feature-graphicseffect -no-feature-mdiarea -no-feature-dockwidget
     -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-dial -no-feature-lcdnumber
     -no-feature-toolbox -no-feature-fontcombobox -no-feature-fontdialog -no-feature-colordialog
@@ -49,8 +49,7 @@ qt_windows_features=(
     -no-feature-progressdialog -no-feature-errormessage -no-feature-keysequenceedit
     -no-feature-syntaxhighlighter -no-feature-undoview -no-feature-columnview
     -no-feature-datawidgetmapper -no-feature-commandlinkbutton -no-feature-splashscreen
-    -no-feature-treewidget -no-feature-tablewidget -no-feature-listwidget -no-feature-tabwidget
-    -no-feature-tabbar -no-feature-splitter
+    -no-feature-treewidget -no-feature-tablewidget -no-feature-listwidget -no-feature-splitter
     # Gui and Core: documents, undo stacks, calendars and system services it does not use.
     -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
     -no-feature-movie -no-feature-undocommand -no-feature-undostack -no-feature-undogroup
