@@ -115,7 +115,7 @@ qt_windows_build() (
         exit 1
     }
 
-    echo "Building Qt for Windows into $prefix (once: about 30 minutes on two cores)"
+    echo "Building Qt for Windows into $prefix (once: about 20 minutes on two cores)"
     start=$SECONDS
     mkdir -p "$build"
     (cd "$build" &&
