@@ -28,8 +28,8 @@ qt_windows_tuning=$velmar_top/cmake/qt-windows-tuning.cmake
 # window, velmar-cli and their test suites use is built: Qt Core, Gui and Widgets, Qt Test,
 # the Windows, offscreen and minimal platforms, the Windows Vista and Fusion styles. The
 # features turned off below are classes that none of them uses; a header of one of them
-# fails to compile where it is included, so a class that comes into use shows at once. Qt's
-# precompiled headers take a third off the build.
+# fails to compile where it is included, so a class that comes into use shows at once.
+# Together with cmake/qt-windows-tuning.cmake they take a quarter off the build.
 qt_windows_features=(
     -release -static -static-runtime -optimize-size -gc-binaries
     -nomake examples -nomake tests -nomake benchmarks -nomake manual-tests -nomake minimal-static-tests
