@@ -105,7 +105,7 @@ void appendUsageError(std::string_view reason, std::string &err)
 
 std::optional<UsageError> takePassword(Command &command, std::string_view text)
 {
-    constexpr std::string_view repairNeeds = "repair needs 9, 10 or 11 digits";
+    constexpr std::string_view repairNeeds = RepairNeedsText;
     constexpr std::string_view decodeTakesOne = "decode takes one password; for several, use --batch, one a line";
     const bool repair = command.action == Action::Repair;
     if (command.passwordFromInput) {

@@ -18,4 +18,9 @@ inline constexpr std::string_view RefusalTitle = "Password Error";
 // What a repair says when no valid password is one change away (repair.h).
 inline constexpr std::string_view NothingToRepairText = "No valid password is one change away.";
 
+// What a repair says of a text without the digits it needs (repair.h), and the change that
+// names a text's digits alone, read without the other characters between them.
+inline constexpr std::string_view RepairNeedsText = "repair needs 9, 10 or 11 digits";
+inline constexpr std::string_view DigitsAloneChange = "digits alone";
+
 } // namespace velmar

@@ -16,6 +16,15 @@ namespace velmar {
 // digits are ever read.
 inline constexpr int PasswordBoxLimit = 32767;
 
+// The characters that a password box shows as a blank: the C0 controls (a tab, a line feed, a
+// carriage return...) and the line and paragraph separators. Text that reaches a box other
+// than by typing (a paste, a drop) has each of them made the blank it looks like, which the
+// decoders drop; read as it was, a tab would count as a 0.
+[[nodiscard]] constexpr bool isShownAsBlank(char32_t c)
+{
+    return c < 0x20 || c == 0x2028 || c == 0x2029;
+}
+
 // UTF-8 text; a byte that is not part of a well-formed sequence is one character of its own.
 [[nodiscard]] PasswordDigits readPasswordDigits(std::string_view utf8);
 

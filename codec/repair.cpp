@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "codec/repair.h"
 
+#include "codec/messages.h"
 #include "codec/passwordtext.h"
 
 #include <algorithm>
@@ -100,6 +101,30 @@ std::vector<Repair> repairPassword(std::string_view digits, Decoder decoder)
         }
     }
     return std::move(search).sorted();
+}
+
+std::optional<std::vector<Repair>> repairText(std::string_view text, Decoder decoder)
+{
+    if (const std::optional<std::string> digits = repairDigits(text))
+        return repairPassword(*digits, decoder);
+    std::string alone;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            continue;
+        if (alone.size() == MaxRepairDigits)
+            return std::nullopt;
+        alone += c;
+    }
+    if (alone.size() < MinRepairDigits)
+        return std::nullopt;
+    std::vector<Repair> repairs = repairPassword(alone, decoder);
+    // Ten digits that are a valid password come back unchanged, as "none".
+    const auto itself = std::find_if(repairs.begin(), repairs.end(), [](const Repair &r) { return r.change == "none"; });
+    if (itself != repairs.end()) {
+        itself->change = DigitsAloneChange;
+        std::rotate(repairs.begin(), itself, itself + 1);
+    }
+    return repairs;
 }
 
 } // namespace velmar

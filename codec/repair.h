@@ -43,4 +43,13 @@ struct Repair {
 // at the lowest position names it. At most 100 passwords are decoded.
 [[nodiscard]] std::vector<Repair> repairPassword(std::string_view digits, Decoder decoder);
 
+// The repairs of a password box's text that a decoder refused, as the web page lists them.
+// For 9 to 11 digits and blanks, repairPassword's. For a text with other characters besides
+// (a dash, a dot, a letter) whose ASCII digits alone are 9 to 11, those of the digits alone;
+// when they are a valid password themselves, it leads the list, named DigitsAloneChange
+// (messages.h), since the other characters, which a decoder reads as digits, are then all
+// that was wrong. No value when the text holds fewer than 9 or more than 11 digits
+// (RepairNeedsText says so).
+[[nodiscard]] std::optional<std::vector<Repair>> repairText(std::string_view text, Decoder decoder);
+
 } // namespace velmar

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/PasswordKeyFilter.h"
 
+#include "codec/passwordtext.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QStyleHints>
@@ -30,10 +32,10 @@ bool editsWithoutTyping(const QKeyEvent *event)
 }
 
 // The box shows a line feed, a carriage return, a tab and the other characters that break or
-// space a line as a blank, so a pasted "930 018\n4531" looks like "930 018 4531"; read as it
-// was, the line feed would count as a 0. Text that reaches the box other than as typed
-// characters (a paste, a drop) goes through here, and such characters become the blanks they
-// look like, which the decoders drop.
+// space a line as a blank (velmar::isShownAsBlank), so a pasted "930 018\n4531" looks like
+// "930 018 4531"; read as it was, the line feed would count as a 0. Text that reaches the box
+// other than as typed characters (a paste, a drop) goes through here, and such characters
+// become the blanks they look like, which the decoders drop.
 class BlanksAsShown : public QValidator
 {
 public:
@@ -42,7 +44,7 @@ public:
     State validate(QString &input, int &) const override
     {
         for (QChar &c : input) {
-            if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            if (velmar::isShownAsBlank(c.unicode()))
                 c = u' ';
         }
         return Acceptable;

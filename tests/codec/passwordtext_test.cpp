@@ -57,3 +57,13 @@ TEST(ReadUtf16, CountsSurrogatePairsAsOneCharacter)
 }
 
 } // namespace
+
+// What a box shows as a blank: the C0 controls and the two Unicode separators of lines and
+// paragraphs; not the blank itself, DEL, the no-break space or a printable character.
+TEST(ShownAsBlank, TakesTheControlsAndSeparatorsThatBreakOrSpaceALine)
+{
+    for (const char32_t c : {U'\0', U'\t', U'\n', U'\r', U'\x1f', U'\u2028', U'\u2029'})
+        EXPECT_TRUE(velmar::isShownAsBlank(c)) << static_cast<unsigned>(c);
+    for (const char32_t c : {U' ', U'0', U'-', U'\x7f', U'\u00a0', U'\u2027', U'\u202a', U'\U0001F600'})
+        EXPECT_FALSE(velmar::isShownAsBlank(c)) << static_cast<unsigned>(c);
+}

@@ -239,3 +239,51 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+// The repairs of a refused box text: 9 to 11 digits and blanks as repairPassword has them;
+// other characters between the digits dropped, the digits alone first when they are valid.
+TEST(RepairText, ReadsTheDigitsAloneOfATextWithOtherCharacters)
+{
+    using velmar::repairText;
+    const auto changes = [](const std::vector<velmar::Repair> &repairs) {
+        std::vector<std::string> found;
+        for (const velmar::Repair &r : repairs)
+            found.push_back(digitText(r.password) + " " + r.change);
+        return found;
+    };
+    // Blanks only: exactly what repairPassword gives.
+    ASSERT_TRUE(repairText("134 556 4381", Decoder::Password));
+    EXPECT_EQ(changes(*repairText("134 556 4381", Decoder::Password)),
+              changes(repairPassword("1345564381", Decoder::Password)));
+
+    // A valid password written with dashes, dots or a tab: the digits alone lead, then the
+    // passwords one change away from them.
+    for (const std::string text : {"324-455-8709", "324.455.8709", "324\t455 8709", "(324) 455-8709"}) {
+        const std::optional<std::vector<velmar::Repair>> repairs = repairText(text, Decoder::Password);
+        ASSERT_TRUE(repairs) << text;
+        ASSERT_FALSE(repairs->empty()) << text;
+        EXPECT_EQ(digitText(repairs->front().password), "3244558709") << text;
+        EXPECT_EQ(repairs->front().change, velmar::DigitsAloneChange) << text;
+        EXPECT_EQ(repairs->front().record, *decode("3244558709", Decoder::Password)) << text;
+        auto rest = changes(*repairs);
+        rest.erase(rest.begin());
+        auto expected = changes(repairPassword("3244558709", Decoder::Password));
+        std::erase(expected, "3244558709 none");
+        EXPECT_EQ(rest, expected) << text;
+    }
+
+    // Digits alone that are not valid: their repairs, nothing said of the digits themselves.
+    const auto misread = repairText("134-556-4381", Decoder::Password);
+    ASSERT_TRUE(misread);
+    EXPECT_EQ(changes(*misread), changes(repairPassword("1345564381", Decoder::Password)));
+    // Nine digits alone are repaired as nine digits.
+    const auto nine = repairText("134-556-438", Decoder::PasswordBits);
+    ASSERT_TRUE(nine);
+    EXPECT_EQ(changes(*nine), changes(repairPassword("134556438", Decoder::PasswordBits)));
+
+    // Too few or too many digits, whatever stands between them: no repair.
+    for (const std::string &text : std::vector<std::string>{"", "   ", "abc", "13455643", "134-556-43",
+                                                            "1-3-4-5-5-6-4-3-8-0-1-2",
+                                                            std::string(40000, '-') + "134556438099"})
+        EXPECT_FALSE(repairText(text, Decoder::Password)) << text.substr(0, 40);
+}
