@@ -15,11 +15,7 @@ case ${1:-} in
 *) echo "usage: $0 [--serve]" >&2; exit 2 ;;
 esac
 
-if $serve; then
-    scripts/install-deps.sh web-serve
-else
-    scripts/install-deps.sh web
-fi
+scripts/install-deps.sh web
 
 build=build-web/build
 configure=()
@@ -33,6 +29,8 @@ cmake --build --preset web
 site=build-web/site
 rm -rf "$site"
 cp -r "$build/site" "$site"
+# The template the build filled, so that a test can make a second release the same way.
+cp "$build/web/index.template.html" build-web/index.template.html
 
 # The same sources give the same zip: its files carry the last commit's time.
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")

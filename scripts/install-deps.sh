@@ -3,9 +3,9 @@
 # Installs the Debian packages that Velmar needs, and only those missing.
 #   install-deps.sh run        building and running the program: compiler, CMake, Qt, and Qt's
 #                              translation tools and its own texts in other languages
-#   install-deps.sh web        building the web page: clang and its WebAssembly C and C++
-#                              libraries, CMake, zip
-#   install-deps.sh web-serve  the same, and Node.js to serve the page (build-web.sh --serve)
+#   install-deps.sh web        building and serving the web page: clang and its WebAssembly C
+#                              and C++ libraries, CMake, zip, and Node.js, which finishes the
+#                              page with the built module and serves it (build-web.sh --serve)
 #   install-deps.sh test       the run and web sets, and the test tools: GoogleTest, Benchmark,
 #                              clang and LLVM for fuzzing, the desktop-file and AppStream
 #                              validators, lintian, Node.js, npm and Chromium, the screen
@@ -31,7 +31,7 @@ test=(
     clang clang-14 libclang-rt-14-dev llvm-14
     xvfb xauth fonts-noto-cjk
     desktop-file-utils appstream dpkg-dev file groff-base lintian
-    chromium
+    chromium firefox-esr
     orca python3-pyatspi at-spi2-core dbus-daemon libglib2.0-bin dconf-gsettings-backend openbox xdotool
     unicode-data
     shellcheck
@@ -40,12 +40,13 @@ web=(
     cmake ninja-build zip
     clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
 )
-# Node.js and npm, for serving and testing the web page: Debian's, unless the machine has a
-# node and an npm of its own (NodeSource's nodejs package carries npm and conflicts with
-# Debian's npm package).
+# Node.js, which builds and serves the web page, and npm, which installs its tests' packages:
+# Debian's, unless the machine has a node and an npm of its own (NodeSource's nodejs package
+# carries npm and conflicts with Debian's npm package).
 node=()
 command -v node >/dev/null || node+=(nodejs)
-command -v npm >/dev/null || node+=(npm)
+npm=()
+command -v npm >/dev/null || npm+=(npm)
 windows=(
     dpkg-dev git
     g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
@@ -98,11 +99,10 @@ fi
 
 case ${1:-} in
 run) packages=("${run[@]}") ;;
-web) packages=("${web[@]}") ;;
-web-serve) packages=("${web[@]}" "${node[@]}") ;;
-test) packages=("${run[@]}" "${test[@]}" "${web[@]}" "${node[@]}") ;;
+web) packages=("${web[@]}" "${node[@]}") ;;
+test) packages=("${run[@]}" "${test[@]}" "${web[@]}" "${node[@]}" "${npm[@]}") ;;
 windows) packages=("${run[@]}" "${windows[@]}") ;;
-*) echo "usage: $0 run|web|web-serve|test|windows|qt-source" >&2; exit 2 ;;
+*) echo "usage: $0 run|web|test|windows|qt-source" >&2; exit 2 ;;
 esac
 mapfile -t packages < <(printf '%s\n' "${packages[@]}" | awk '!seen[$0]++')
 

@@ -13,6 +13,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -103,6 +104,11 @@ uint32_t velmar_nothing_to_repair_text(void)
     return answer(velmar::NothingToRepairText);
 }
 
+uint32_t velmar_repair_needs_text(void)
+{
+    return answer(velmar::RepairNeedsText);
+}
+
 int32_t velmar_circuit_count(void)
 {
     return velmar::CircuitCount;
@@ -131,6 +137,11 @@ int32_t velmar_max_kos(void)
 int32_t velmar_password_box_limit(void)
 {
     return velmar::PasswordBoxLimit;
+}
+
+int32_t velmar_shown_as_blank(uint32_t character)
+{
+    return velmar::isShownAsBlank(character) ? 1 : 0;
 }
 
 uint32_t velmar_encode(int32_t circuit, int32_t wins, int32_t losses, int32_t kos)
@@ -163,10 +174,12 @@ int32_t velmar_repair(int32_t decoder, uint32_t length)
 {
     repairs.clear();
     const std::optional<velmar::Decoder> which = decoderOf(decoder);
-    const std::optional<std::string> digits = velmar::repairDigits(inputText(length));
-    if (!which || !digits)
+    if (!which)
         return -1;
-    repairs = velmar::repairPassword(*digits, *which);
+    std::optional<std::vector<velmar::Repair>> found = velmar::repairText(inputText(length), *which);
+    if (!found)
+        return -1;
+    repairs = std::move(*found);
     return static_cast<int32_t>(repairs.size());
 }
 

@@ -38,9 +38,11 @@ VELMAR_EXPORT(velmar_title) uint32_t velmar_title(void);
 VELMAR_EXPORT(velmar_version) uint32_t velmar_version(void);
 VELMAR_EXPORT(velmar_title_with_version) uint32_t velmar_title_with_version(void);
 
-// "Invalid Checksum!", and what a repair says when it finds nothing.
+// "Invalid Checksum!", what a repair says when it finds nothing, and what it says of a text
+// without 9, 10 or 11 digits.
 VELMAR_EXPORT(velmar_refusal_text) uint32_t velmar_refusal_text(void);
 VELMAR_EXPORT(velmar_nothing_to_repair_text) uint32_t velmar_nothing_to_repair_text(void);
+VELMAR_EXPORT(velmar_repair_needs_text) uint32_t velmar_repair_needs_text(void);
 
 // The circuits by number, and the ranges of the record's numbers (each from 0).
 VELMAR_EXPORT(velmar_circuit_count) int32_t velmar_circuit_count(void);
@@ -49,8 +51,10 @@ VELMAR_EXPORT(velmar_max_wins) int32_t velmar_max_wins(void);
 VELMAR_EXPORT(velmar_max_losses) int32_t velmar_max_losses(void);
 VELMAR_EXPORT(velmar_max_kos) int32_t velmar_max_kos(void);
 
-// The most UTF-16 code units the password box holds.
+// The most UTF-16 code units the password box holds, and whether it shows a character (a
+// Unicode code point) as a blank: 1 for a tab, a line feed and the like, else 0.
 VELMAR_EXPORT(velmar_password_box_limit) int32_t velmar_password_box_limit(void);
+VELMAR_EXPORT(velmar_shown_as_blank) int32_t velmar_shown_as_blank(uint32_t character);
 
 // The record's password, grouped "000 000 0000"; no text for a record outside the ranges.
 VELMAR_EXPORT(velmar_encode) uint32_t velmar_encode(int32_t circuit, int32_t wins, int32_t losses, int32_t kos);
@@ -61,10 +65,11 @@ VELMAR_EXPORT(velmar_status) uint32_t velmar_status(int32_t wins, int32_t kos);
 VELMAR_EXPORT(velmar_decode) int32_t velmar_decode(int32_t decoder, uint32_t length);
 
 // Looks for the valid passwords one change away from the input buffer's first length bytes
-// (9 to 11 digits; blanks are dropped) and returns how many it found, or -1 when the text is
-// not such digits. Each is then read by its index, in ascending order of password: its
-// record, its grouped password and its change ("digit 10: 1 -> 0"). An index out of range
-// gives -1 or no text.
+// (9 to 11 digits; blanks are dropped, and so are other characters between them, whose
+// digits alone, when valid, come first) and returns how many it found, or -1 when the text
+// holds fewer than 9 or more than 11 digits. Each is then read by its index: its record, its
+// grouped password and its change ("digit 10: 1 -> 0"). An index out of range gives -1 or
+// no text.
 VELMAR_EXPORT(velmar_repair) int32_t velmar_repair(int32_t decoder, uint32_t length);
 VELMAR_EXPORT(velmar_repair_record) int32_t velmar_repair_record(int32_t index);
 VELMAR_EXPORT(velmar_repair_password) uint32_t velmar_repair_password(int32_t index);

@@ -1,16 +1,35 @@
 // SPDX-License-Identifier: MIT
-// Keeps the page's files so that it opens and works with no network once it has been opened.
-// The cache's name changes with the files' contents; a new site replaces the old copy as soon
-// as it is installed. Nothing about the user is stored: only these files.
+// Keeps the page and its files so that it opens and works with no network once it has been
+// opened, and makes sure a new release reaches the visitor. Nothing about the visitor is
+// stored: only these files. The build (site.mjs) fills in the release and its files, each
+// named with its version (velmar.js?v=...), so that a release's page only ever runs with its
+// own files.
+//   - Installing, the worker asks the server for each file afresh (a copy in the browser's
+//     cache is checked with the server first, and costs little when it is still current).
+//   - The page's own address goes to the server first, so that a new release shows on the
+//     next visit; without an answer in a few seconds, or without a network, the kept copy
+//     answers.
+//   - The page's files come from the kept copy; any other address goes to the server as it
+//     would without the worker.
 'use strict';
 
-const cacheName = 'velmar-@VELMAR_SITE_HASH@';
+const release = '{{release}}';
+const cacheName = `velmar-${release}`;
 const files = [
-    './',
-@VELMAR_CACHED_FILES@];
+{{files}}
+];
+// How long the page's own address waits for the server before the kept copy answers.
+const patience = 4000;
+
+const scope = new URL(self.registration.scope);
+const kept = new Set(files.map(file => new URL(file, scope).href));
+const isPage = url => url.origin === scope.origin
+    && (url.pathname === scope.pathname || url.pathname === `${scope.pathname}index.html`);
 
 self.addEventListener('install', event => {
-    event.waitUntil(caches.open(cacheName).then(cache => cache.addAll(files)).then(() => self.skipWaiting()));
+    event.waitUntil(caches.open(cacheName)
+        .then(cache => cache.addAll(files.map(file => new Request(file, { cache: 'no-cache' }))))
+        .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', event => {
@@ -20,15 +39,38 @@ self.addEventListener('activate', event => {
         .then(() => self.clients.claim()));
 });
 
-// The kept copy first, the network for anything else; a page opened at any address of the
-// site is the one page there is.
+// The page asks which release the worker keeps, to offer a reload when it is not its own.
+self.addEventListener('message', event => {
+    if (event.data === 'release')
+        event.source?.postMessage({ release });
+});
+
+async function fromServerFirst(url) {
+    const keptPage = () => caches.open(cacheName).then(cache => cache.match('./'));
+    let timer;
+    const late = new Promise(resolve => { timer = setTimeout(resolve, patience); });
+    const fresh = fetch(new Request(url.href, { cache: 'no-cache' })).then(response => {
+        clearTimeout(timer);
+        return response;
+    });
+    const first = await Promise.race([fresh.catch(() => null), late.then(() => null)]);
+    if (first)
+        return first;
+    return await keptPage() ?? fresh;
+}
+
 self.addEventListener('fetch', event => {
     const request = event.request;
-    if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin)
+    if (request.method !== 'GET')
         return;
-    event.respondWith(caches.open(cacheName).then(async cache => {
-        const kept = await cache.match(request, { ignoreSearch: true })
-            ?? (request.mode === 'navigate' ? await cache.match('./') : undefined);
-        return kept ?? fetch(request);
-    }));
+    const url = new URL(request.url);
+    if (isPage(url)) {
+        event.respondWith(fromServerFirst(url));
+        return;
+    }
+    if (!kept.has(url.href))
+        return;
+    event.respondWith(caches.open(cacheName)
+        .then(cache => cache.match(request))
+        .then(response => response ?? fetch(request)));
 });

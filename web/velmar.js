@@ -11,6 +11,9 @@ const noText = 0;
 export const DecodePassword = 0;     // the Decode button's reading
 export const DecodePasswordBits = 1; // File > Decode's reading
 
+// What the page opens on and Reset goes back to: each list's first entry, as in the window.
+export const startingRecord = Object.freeze({ circuit: 0, wins: 0, losses: 0, kos: 0 });
+
 export class Codec {
     #exports;
     #utf8 = new TextDecoder();
@@ -42,6 +45,7 @@ export class Codec {
         this.titleWithVersion = this.#text(exports.velmar_title_with_version());
         this.refusalText = this.#text(exports.velmar_refusal_text());
         this.nothingToRepairText = this.#text(exports.velmar_nothing_to_repair_text());
+        this.repairNeedsText = this.#text(exports.velmar_repair_needs_text());
         this.circuitNames = Array.from({ length: exports.velmar_circuit_count() },
             (_, circuit) => this.#text(exports.velmar_circuit_name(circuit)));
         this.maxWins = exports.velmar_max_wins();
@@ -94,13 +98,23 @@ export class Codec {
         return this.#text(this.#exports.velmar_status(wins, kos));
     }
 
+    // text with every character that the password box shows as a blank (a tab, a line break)
+    // made that blank.
+    asShown(text) {
+        let shown = '';
+        for (const c of text)
+            shown += this.#exports.velmar_shown_as_blank(c.codePointAt(0)) ? ' ' : c;
+        return shown;
+    }
+
     // The record the password box's text stands for, or null when the decoder refuses it.
     decode(text, decoder = DecodePassword) {
         return Codec.#record(this.#exports.velmar_decode(decoder, this.#input(text)));
     }
 
-    // The valid passwords one change away, each { password, record, change }, in ascending
-    // order; null when the text is not 9 to 11 digits (blanks aside).
+    // The valid passwords one change away, each { password, record, change }: those of the
+    // text's digits alone first when they are valid, the rest in ascending order; null when
+    // the text holds fewer than 9 or more than 11 digits.
     repair(text, decoder = DecodePassword) {
         const e = this.#exports;
         const count = e.velmar_repair(decoder, this.#input(text));
@@ -115,51 +129,57 @@ export class Codec {
 }
 
 // The page ------------------------------------------------------------------------------------
+// The build wrote the controls and the starting record's password into index.html (site.mjs);
+// the page takes them over as they stand.
 
 const element = id => document.getElementById(id);
 const isDigit = c => c >= '0' && c <= '9';
 const digitsOf = text => Array.from(text).filter(isDigit).join('');
 
-function fillNumbers(select, max) {
-    for (let n = 0; n <= max; ++n)
-        select.add(new Option(String(n), String(n)));
-}
+// The page's own words (the tests read them too); the codec's come from the module.
+export const words = {
+    changeThenResult: (change, result) => `${change}. ${result}`,
+    result: (password, verdict) => `Password ${password}. ${verdict}`,
+    record: (circuit, { wins, losses, kos }) => `${circuit}, wins ${wins}, losses ${losses}, KOs ${kos}`,
+    repairs: count => count === 1 ? 'One valid password is one change away:' : `${count} valid passwords are one change away:`,
+    updateReady: 'A new version of this page is ready.',
+    reload: 'Reload',
+    needsWebAssembly: 'This page needs WebAssembly, which this browser does not offer, so it cannot encode or decode.',
+    couldNotStart: reason => `The page could not start: ${reason}`,
+};
+// A text of the codec's as a sentence of the page's: "repair needs 9, 10 or 11 digits" ends
+// up as "Repair needs 9, 10 or 11 digits."
+const sentence = text => text.charAt(0).toUpperCase() + text.slice(1) + (/[.!?:]$/.test(text) ? '' : '.');
 
 class Page {
     constructor(codec) {
         this.codec = codec;
-        this.status = element('lblStatus');
         this.password = element('txtPW');
         this.wins = element('cboWins');
         this.losses = element('cboLoss');
         this.kos = element('cboKO');
-        this.circuits = codec.circuitNames.map((name, circuit) => {
-            const option = document.createElement('input');
-            Object.assign(option, { type: 'radio', name: 'optTitle', id: `optTitle${circuit}`, value: String(circuit) });
-            const label = document.createElement('label');
-            label.append(option, ` ${name}`);
-            element('optTitles').append(label);
-            return option;
+        this.circuits = [...document.querySelectorAll('input[name="optTitle"]')];
+
+        element('frmRecord').addEventListener('change', event => {
+            const list = [this.wins, this.losses, this.kos].includes(event.target) ? event.target : null;
+            this.encode(list ? list.value : null);
         });
-        fillNumbers(this.wins, codec.maxWins);
-        fillNumbers(this.losses, codec.maxLosses);
-        fillNumbers(this.kos, codec.maxKos);
-        this.password.maxLength = codec.passwordBoxLimit;
-
-        document.title = codec.titleWithVersion;
-        element('lblTitle').textContent = codec.titleWithVersion;
-        element('lblAboutTitle').textContent = codec.titleWithVersion;
-        const email = element('mnuEmail');
-        email.href += `?subject=${encodeURIComponent(`${codec.title} ${codec.version}`)}`;
-
-        element('frmRecord').addEventListener('change', () => this.encode());
         element('frmDecode').addEventListener('submit', event => {
             event.preventDefault();
             this.decode();
         });
-        element('mnuReset').addEventListener('click', () => this.reset());
+        element('mnuReset').addEventListener('click', () => this.select(startingRecord, true));
         this.filterTyping();
-        this.reset();
+        // A choice made before the module was ready, or one the browser brought back on
+        // reload, is shown as any other; the starting record is shown already.
+        const shown = this.codec.encode(...Object.values(this.record));
+        if (shown !== this.password.value && this.password.value === this.#startingPassword)
+            this.encode(null, false);
+    }
+
+    get #startingPassword() {
+        const { circuit, wins, losses, kos } = startingRecord;
+        return this.codec.encode(circuit, wins, losses, kos);
     }
 
     get record() {
@@ -168,77 +188,89 @@ class Page {
     }
 
     // Only what changes is set: a screen reader presents every change of a list's selection.
-    select({ circuit, wins, losses, kos }) {
+    // announce: the record is said, as after a decode.
+    select(record, announce) {
+        const { circuit, wins, losses, kos } = record;
         this.circuits[circuit].checked = true;
         for (const [list, value] of [[this.wins, wins], [this.losses, losses], [this.kos, kos]]) {
             if (list.selectedIndex !== value)
                 list.selectedIndex = value;
         }
-        this.encode();
+        this.encode(announce ? words.record(this.codec.circuitNames[circuit], record) : null);
     }
 
-    reset() {
-        this.select({ circuit: 0, wins: 0, losses: 0, kos: 0 });
-    }
-
-    // The chosen record's password and verdict, as the window shows them after every change.
-    encode() {
+    // The chosen record's password and verdict, as the window shows them after every change,
+    // and, for a screen reader, what changed (a list's new number, a record) before them.
+    encode(change, say = true) {
         const { circuit, wins, losses, kos } = this.record;
         this.password.value = this.codec.encode(circuit, wins, losses, kos);
-        this.say(this.codec.status(wins, kos));
+        const verdict = this.codec.status(wins, kos);
         this.showRepairs(null);
+        if (!say) {
+            this.show({ verdict });
+            return;
+        }
+        const result = words.result(this.password.value, verdict);
+        const spoken = change === null ? result : words.changeThenResult(change, result);
+        this.show({ before: spoken.slice(0, spoken.length - verdict.length), verdict });
     }
 
     decode() {
         const text = this.password.value;
         const record = this.codec.decode(text);
         if (record) {
-            this.select(record);
+            this.select(record, true);
             return;
         }
-        this.say(this.codec.refusalText, true);
-        this.showRepairs(this.codec.repair(text) ?? []);
+        const repairs = this.codec.repair(text);
+        const heading = repairs === null ? sentence(this.codec.repairNeedsText)
+            : repairs.length === 0 ? this.codec.nothingToRepairText
+            : words.repairs(repairs.length);
+        this.showRepairs(repairs ?? [], heading);
+        this.show({ verdict: this.codec.refusalText, after: ` ${heading.replace(/:$/, '.')}`, refused: true });
     }
 
-    // The status line; a refusal that repeats the one shown is said again, so that a screen
-    // reader announces it once more: the line is emptied first and filled a moment later.
-    say(text, refused = false) {
-        this.status.classList.toggle('refused', refused);
-        clearTimeout(this.sayLater);
-        if (!refused || this.status.textContent !== text) {
-            this.status.textContent = text;
+    // The status line shows the verdict. It is one live region, read whole, so that each result
+    // is said once: a screen reader hears before and after too, which the line does not show.
+    // The same words again (a refusal repeated) are said again: the region is emptied first and
+    // filled a moment later.
+    show({ before = '', verdict, after = '', refused = false }) {
+        const status = element('lblStatus');
+        status.classList.toggle('refused', refused);
+        clearTimeout(this.showLater);
+        const fill = (texts) => {
+            ['lblChange', 'lblVerdict', 'lblMore'].forEach((id, i) => { element(id).textContent = texts[i]; });
+        };
+        if (status.textContent !== before + verdict + after) {
+            fill([before, verdict, after]);
             return;
         }
-        this.status.textContent = '';
-        this.sayLater = setTimeout(() => { this.status.textContent = text; }, 100);
+        fill(['', '', '']);
+        this.showLater = setTimeout(() => fill([before, verdict, after]), 100);
     }
 
-    // repairs: null hides the list; an empty array says that nothing is one change away.
-    showRepairs(repairs) {
+    // repairs: null hides the list; otherwise the list shows them under heading.
+    showRepairs(repairs, heading = '') {
         const group = element('grpRepair');
         const list = element('lstRepair');
         group.hidden = repairs === null;
         list.replaceChildren();
-        if (repairs === null)
-            return;
-        element('lblRepair').textContent = repairs.length === 0 ? this.codec.nothingToRepairText
-            : repairs.length === 1 ? 'One valid password is one change away:'
-            : `${repairs.length} valid passwords are one change away:`;
-        for (const { password, record, change } of repairs) {
+        element('lblRepair').textContent = heading;
+        for (const { password, record, change } of repairs ?? []) {
             const button = document.createElement('button');
             button.type = 'button';
-            const { circuit, wins, losses, kos } = record;
-            const recordText = `${this.codec.circuitNames[circuit]}, wins ${wins}, losses ${losses}, KOs ${kos}`;
             const part = (className, textContent) => Object.assign(document.createElement('span'), { className, textContent });
-            button.append(part('password', password), ' ', part('record', recordText), part('change', change));
-            // Read as one sentence; the layout breaks the line before the change instead.
-            button.setAttribute('aria-label', `${password}, ${recordText}, ${change}`);
+            // The visible text is the button's name; the commas, unseen, make it read as one
+            // sentence, where the layout breaks the line before the change.
+            button.append(part('password', password), part('unseen', ','), ' ',
+                part('record', words.record(this.codec.circuitNames[record.circuit], record)), part('unseen', ','), ' ',
+                part('change', change));
             // The button goes with the list: the focus moves first to the box that shows the
             // password applied, so that it never falls to the page, from where a screen reader
             // would follow the lists' changing selections instead.
             button.addEventListener('click', () => {
                 this.password.focus();
-                this.select(record);
+                this.select(record, true);
             });
             const item = document.createElement('li');
             item.append(button);
@@ -247,7 +279,8 @@ class Page {
     }
 
     // Typed characters reach the box only when they are digits, as in the window; editing
-    // keys, pasting and dropping are not filtered.
+    // keys are not filtered, and pasted or dropped text keeps every character but those the
+    // box shows as blanks (a tab, a line break), which become the blanks.
     filterTyping() {
         const box = this.password;
         box.addEventListener('beforeinput', event => {
@@ -259,6 +292,16 @@ class Page {
             event.preventDefault();
             if (kept)
                 box.setRangeText(kept, box.selectionStart, box.selectionEnd, 'end');
+        });
+        box.addEventListener('input', event => {
+            if (!event.inputType.startsWith('insertFrom') && event.inputType !== 'insertReplacementText')
+                return;
+            const shown = this.codec.asShown(box.value);
+            if (shown !== box.value) {
+                const { selectionStart, selectionEnd } = box;
+                box.value = shown;
+                box.setSelectionRange(selectionStart, selectionEnd);
+            }
         });
         // An input method's composition cannot be refused while it runs; what it commits is
         // filtered when it ends.
@@ -277,20 +320,69 @@ class Page {
     }
 }
 
+// Without the module the controls would look usable and do nothing: they are turned off, and
+// the status line says why.
+function cannotStart(message) {
+    for (const control of document.querySelectorAll('#frmRecord, #frmDecode, #mnuReset')) {
+        if (control.tagName === 'FORM')
+            control.querySelectorAll('input, select, button').forEach(c => { c.disabled = true; });
+        else
+            control.disabled = true;
+    }
+    element('lblChange').textContent = '';
+    element('lblMore').textContent = '';
+    element('lblVerdict').textContent = message;
+    element('lblStatus').classList.add('refused');
+}
+
+// The module's address, as index.html names it with its version.
+function moduleAddress() {
+    const preload = document.querySelector('link[rel="preload"][as="fetch"][type="application/wasm"]');
+    return preload ? preload.href : new URL('velmar.wasm', import.meta.url).href;
+}
+
+// A release that the service worker brings while an older page is open is offered as a line
+// with a reload button, once; a page that is the worker's own release says nothing.
+function offerUpdates(registration) {
+    const release = document.documentElement.dataset.release;
+    const line = element('lblUpdate');
+    navigator.serviceWorker.addEventListener('message', event => {
+        if (event.data?.release === undefined || event.data.release === release || !line.hidden)
+            return;
+        const reload = Object.assign(document.createElement('button'), { type: 'button', textContent: words.reload });
+        reload.addEventListener('click', () => location.reload());
+        line.replaceChildren(`${words.updateReady} `, reload);
+        line.hidden = false;
+    });
+    const ask = () => navigator.serviceWorker.controller?.postMessage('release');
+    navigator.serviceWorker.addEventListener('controllerchange', ask);
+    ask();
+    // A page left open learns of a release when it is looked at again.
+    document.addEventListener('visibilitychange', () => {
+        if (document.visibilityState === 'visible')
+            registration.update().catch(() => {});
+    });
+}
+
 async function startPage() {
-    const status = element('lblStatus');
+    if (typeof WebAssembly !== 'object') {
+        cannotStart(words.needsWebAssembly);
+        return;
+    }
     try {
-        const codec = await Codec.load(fetch(new URL('velmar.wasm', import.meta.url)));
+        const codec = await Codec.load(fetch(moduleAddress()));
         new Page(codec);
     } catch (error) {
-        status.textContent = `The page could not start: ${error.message}`;
-        status.classList.add('refused');
+        cannotStart(words.couldNotStart(error.message));
         return;
     }
     // The files are kept for use offline once the page has loaded, so that keeping them does
-    // not hold up its first view.
+    // not hold up its first view. The worker's script is always asked of the server, never
+    // of the browser's cache, so that a new release is found on the next visit.
     if ('serviceWorker' in navigator) {
-        const register = () => navigator.serviceWorker.register(new URL('sw.js', import.meta.url)).catch(() => {});
+        const register = () => navigator.serviceWorker
+            .register(new URL('sw.js', document.baseURI), { updateViaCache: 'none' })
+            .then(offerUpdates, () => {});
         if (document.readyState === 'complete')
             register();
         else

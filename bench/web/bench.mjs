@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The web page's weight and speed in Debian's Chromium, each figure beside its reference:
-//   - everything the first view loads, uncompressed and gzipped, beside 64 KiB;
+//   - everything the first view loads, uncompressed and gzipped, beside 64 KiB, and what the
+//     whole first visit sends, beside 1.25 times that;
 //   - the time until the page shows its first password, beside a static page of the same
 //     controls without WebAssembly (the page's own first view saved as plain HTML);
 //   - one encode or decode call from JavaScript, beside 1 microsecond.
 //   node bench/web/bench.mjs SITE [LOADS]
-import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { serve } from '../../tools/web/serve.mjs';
-
-// The service worker's own requests are reported like the page's only with this set.
-process.env.PW_EXPERIMENTAL_SERVICE_WORKER_NETWORK_EVENTS = '1';
+import { launch } from '../../tests/web/browser.mjs';
 
 const [site, loadsArgument = '25'] = process.argv.slice(2);
 if (!site) {
@@ -21,8 +19,6 @@ if (!site) {
     process.exit(2);
 }
 const loads = Number(loadsArgument);
-const require = createRequire(new URL('../../tests/web/package.json', import.meta.url));
-const { chromium } = require('playwright-core');
 
 const KiB = 1024;
 const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -30,8 +26,11 @@ const kib = bytes => `${(bytes / KiB).toFixed(1)} KiB`;
 
 // The moment a page first shows a password: when the box first holds one, the next frame,
 // and the task after it, by which that frame has been drawn. Measured the same way for both
-// pages: the static page's box holds its password as the parser makes it.
+// pages: the box holds its password as the parser makes it. Also the moment the page answers
+// a choice: when the module has taken the controls over (it listens for the decode form's
+// submit), again with its frame.
 const firstPasswordProbe = () => {
+    const afterFrame = name => requestAnimationFrame(() => setTimeout(() => { window[name] = performance.now(); }));
     const setter = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
     let seen = false;
     const check = () => {
@@ -39,61 +38,55 @@ const firstPasswordProbe = () => {
         if (seen || !box || !box.value)
             return;
         seen = true;
-        requestAnimationFrame(() => setTimeout(() => { window.firstPasswordShown = performance.now(); }));
+        afterFrame('firstPasswordShown');
     };
     Object.defineProperty(HTMLInputElement.prototype, 'value', {
         set(value) { setter.call(this, value); check(); },
         get: Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').get,
     });
     new MutationObserver(check).observe(document, { childList: true, subtree: true });
+    const listen = EventTarget.prototype.addEventListener;
+    EventTarget.prototype.addEventListener = function (type, ...rest) {
+        if (type === 'submit' && this.id === 'frmDecode' && window.answers === undefined)
+            afterFrame('answers');
+        return listen.call(this, type, ...rest);
+    };
 };
 
 const folder = mkdtempSync(join(tmpdir(), 'velmar-bench-'));
 cpSync(site, folder, { recursive: true });
 const server = await serve(folder);
-const browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
-        '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
-        // Frames as soon as they are ready, not at the display's rate, so that a frame's time
-        // is not rounded to 16.7 ms.
-        '--disable-gpu-vsync', '--disable-frame-rate-limit'],
-});
+// Frames as soon as they are ready, not at the display's rate, so that a frame's time is not
+// rounded to 16.7 ms.
+const browser = await launch({ args: ['--disable-gpu-vsync', '--disable-frame-rate-limit'] });
 
 try {
-    // Weight: what the first view fetches in a fresh browser profile, each file once, and the
-    // service worker's script; the service worker then fetches the same files once more for
-    // its cache, after the first view.
+    // Weight: what the first view fetches in a fresh browser profile, by the time the page has
+    // loaded (the service worker is registered only then), each file once; then the whole
+    // first visit, once the service worker keeps the page for use offline, as the server
+    // counted the bytes it sent.
     {
-        const context = await browser.newContext();
-        const responses = [];
-        const listen = response => responses.push(response);
-        context.on('response', listen);
+        const context = await browser.createBrowserContext();
         const page = await context.newPage();
+        let firstView = [];
+        page.on('load', () => { firstView = [...server.requests]; });
         await page.goto(server.url);
-        await page.waitForFunction(() => document.getElementById('txtPW').value !== '');
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-        context.off('response', listen);
-        const firstView = new Map();
-        let cached = 0;
-        for (const response of responses) {
-            const path = new URL(response.url()).pathname;
-            const body = await response.body();
-            if (response.request().serviceWorker() && !path.endsWith('/sw.js'))
-                cached += body.length;
-            else if (!firstView.has(path))
-                firstView.set(path, body);
-        }
+        await new Promise(resolve => { setTimeout(resolve, 2000); });
         let bytes = 0;
         let gzipped = 0;
-        for (const [path, body] of firstView) {
+        const files = new Set(firstView.map(address => new URL(address, server.url).pathname));
+        for (const path of files) {
+            const body = readFileSync(join(folder, path === '/' ? 'index.html' : path));
             const packed = gzipSync(body, { level: 9 }).length;
             bytes += body.length;
             gzipped += packed;
             console.log(`  ${path.padEnd(22)} ${String(body.length).padStart(6)} bytes, ${String(packed).padStart(6)} gzipped`);
         }
-        console.log(`first view       ${kib(bytes)} in ${firstView.size} files, ${kib(gzipped)} gzipped; at most 64 KiB: ${bytes <= 64 * KiB ? 'yes' : 'NO'}`);
-        console.log(`                 then ${kib(cached)} fetched again into the service worker's cache for use offline`);
+        console.log(`first view       ${kib(bytes)} in ${files.size} files, ${kib(gzipped)} gzipped; at most 64 KiB: ${bytes <= 64 * KiB ? 'yes' : 'NO'}`);
+        const ratio = server.sent / bytes;
+        console.log(`first visit      ${kib(server.sent)} sent in all, with the service worker's script and its check of the files it keeps: ` +
+            `${ratio.toFixed(2)}x the first view; at most 1.25x: ${ratio <= 1.25 ? 'yes' : 'NO'}`);
         // Saved as plain HTML, the first view is the reference page: the same controls and
         // stylesheet, the password in its box, no script and no WebAssembly.
         const html = await page.evaluate(() => {
@@ -104,7 +97,7 @@ try {
             const box = document.getElementById('txtPW');
             box.setAttribute('value', box.value);
             const copy = document.documentElement.cloneNode(true);
-            for (const e of copy.querySelectorAll('script, link[rel="preload"], link[rel="manifest"]'))
+            for (const e of copy.querySelectorAll('script, link[rel="preload"], link[rel="modulepreload"], link[rel="manifest"]'))
                 e.remove();
             return `<!DOCTYPE html>\n${copy.outerHTML}`;
         });
@@ -114,32 +107,37 @@ try {
 
     // Time to the first password, first visits alternating between the two pages.
     {
-        const times = { page: [], static: [] };
+        const times = { page: [], static: [], answers: [] };
         for (let i = 0; i < loads; ++i) {
             for (const [name, path] of [['page', ''], ['static', 'static.html']]) {
-                const context = await browser.newContext();
-                await context.addInitScript(firstPasswordProbe);
+                const context = await browser.createBrowserContext();
                 const page = await context.newPage();
+                await page.evaluateOnNewDocument(firstPasswordProbe);
                 await page.goto(server.url + path);
                 await page.waitForFunction(() => window.firstPasswordShown !== undefined);
                 times[name].push(await page.evaluate(() => window.firstPasswordShown));
+                if (name === 'page') {
+                    await page.waitForFunction(() => window.answers !== undefined);
+                    times.answers.push(await page.evaluate(() => window.answers));
+                }
                 await context.close();
             }
         }
         const ratio = median(times.page) / median(times.static);
         console.log(`first password   ${median(times.page).toFixed(1)} ms from navigation, static page of the same controls ` +
-            `${median(times.static).toFixed(1)} ms: ${ratio.toFixed(2)}x (medians of ${loads}); at most 1.2x: ${ratio <= 1.2 ? 'yes' : 'NO'}`);
+            `${median(times.static).toFixed(1)} ms: ${ratio.toFixed(2)}x (medians of ${loads}); at most 1.1x: ${ratio <= 1.1 ? 'yes' : 'NO'}`);
+        console.log(`answers a choice ${median(times.answers).toFixed(1)} ms from navigation (the module has taken the controls over)`);
     }
 
     // One call from JavaScript, through the page's own module: text in, text out. Timed by the
     // processor time of the page's main thread (Chromium's ThreadTime), which a busy machine
     // does not stretch as it does the clock, and by the clock too.
     {
-        const context = await browser.newContext();
+        const context = await browser.createBrowserContext();
         const page = await context.newPage();
         await page.goto(server.url);
         await page.waitForFunction(() => document.getElementById('txtPW').value !== '');
-        const cdp = await context.newCDPSession(page);
+        const cdp = await page.createCDPSession();
         await cdp.send('Performance.enable', { timeDomain: 'threadTicks' });
         const threadTime = async () => (await cdp.send('Performance.getMetrics')).metrics.find(m => m.name === 'ThreadTime').value;
         await page.evaluate(async () => {
@@ -169,9 +167,9 @@ try {
             };
         });
         for (const [name, count] of [['encode', 1_000_000], ['decodePassword', 1_000_000], ['decodePasswordBits', 1_000_000], ['repair', 2000]]) {
-            await page.evaluate(([n, c]) => window.timeCalls(n, c), [name, count / 10]); // warm up
+            await page.evaluate((n, c) => window.timeCalls(n, c), name, count / 10); // warm up
             const before = await threadTime();
-            const wall = await page.evaluate(([n, c]) => window.timeCalls(n, c), [name, count]);
+            const wall = await page.evaluate((n, c) => window.timeCalls(n, c), name, count);
             const processor = (await threadTime() - before) * 1e9 / count;
             const clock = wall * 1e6 / count;
             if (name === 'repair') {

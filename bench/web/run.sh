@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The web page's weight and speed in Debian's Chromium (see bench.mjs): builds the site and
-# installs playwright-core for tests/web first, as the test command does.
+# installs puppeteer-core for tests/web first, as the test command does.
 #   bench/web/run.sh [LOADS]
 set -euo pipefail
 cd "$(dirname "$0")/../.."

@@ -176,12 +176,27 @@ for (const [decoder, name, option] of [[DecodePassword, 'decodePassword', []], [
             const at = Math.floor(next() * 10);
             texts.push(t.slice(0, at) + t.slice(at + 1), t.slice(0, at) + String(i % 10) + t.slice(at));
         }
-        texts.push('134 556 4381', ' 1 3 4 5 5 6 4 3 8 ', '', '12345678', '123456789012', '134-556-4380', '134 556 438O');
+        texts.push('134 556 4381', ' 1 3 4 5 5 6 4 3 8 ', '', '12345678', '123456789012', '134-556-4380', '134 556 438O',
+            '324-455-8709', '324.455.8709x', '(324) 455-870');
+        // velmar-cli repairs 9 to 11 digits and blanks; the page also the digits alone of a text
+        // with other characters, the digits themselves first when they are valid.
+        const digitsAlone = text => text.replace(/[^0-9]/g, '');
         const results = await runAll(texts.map(text => ['repair', ...option, '--', text]));
+        const aloneResults = await runAll(texts.map(text => ['repair', ...option, '--', digitsAlone(text)]));
         let found = 0;
+        let alone = 0;
         texts.forEach((text, i) => {
-            const result = results[i];
             const repairs = codec.repair(text, decoder);
+            let result = results[i];
+            if (result.status === 2 && repairs !== null) {
+                result = aloneResults[i];
+                const lines = result.stdout.split('\n').filter(Boolean);
+                const itself = lines.findIndex(line => line.endsWith('\tnone'));
+                if (itself >= 0)
+                    lines.unshift(lines.splice(itself, 1)[0].replace(/\tnone$/, '\tdigits alone'));
+                result = { ...result, stdout: lines.map(line => `${line}\n`).join('') };
+                ++alone;
+            }
             if (repairs === null) {
                 assert.equal(result.status, 2, `velmar-cli repairs ${JSON.stringify(text)}`);
                 return;
@@ -191,6 +206,7 @@ for (const [decoder, name, option] of [[DecodePassword, 'decodePassword', []], [
             assert.equal(answer, result.stdout, JSON.stringify(text));
             assert.equal(result.status, repairs.length ? 0 : 1, JSON.stringify(text));
         });
+        assert.ok(alone >= 4, `${alone} texts repaired by their digits alone`);
         assert.ok(found > texts.length, `${found} repairs found`);
     });
 }

@@ -1,72 +1,94 @@
 // SPDX-License-Identifier: MIT
-// The web page in Debian's Chromium, driven through real input events: encoding by choosing,
-// decoding by typing and Enter, the key filter, repairs, Reset, keyboard-only use, what the
-// accessibility tree tells a screen reader, contrast and layout at phone and desktop widths in
-// light and dark, no request to another origin, and the page working again with the server
-// stopped.
-//   VELMAR_SITE=build-web/site node --test tests/web/page.test.mjs
+// The web page in Debian's Chromium or Firefox ESR (VELMAR_BROWSER), driven through real input
+// events: the first view as the server sends it, encoding by choosing, decoding by typing and
+// Enter, the key filter and pasted text, repairs, Reset, keyboard-only use, what a screen
+// reader is told, axe-core's checks, contrast and layout from a 320-pixel phone with large
+// text to a desktop, light and dark, the page without WebAssembly, no request to another
+// origin, and the page working again with the server stopped.
+//   VELMAR_SITE=build-web/site VELMAR_BROWSER=firefox node --test tests/web/page.test.mjs
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-
-// Service workers' own requests are reported like the page's only with this set.
-process.env.PW_EXPERIMENTAL_SERVICE_WORKER_NETWORK_EVENTS = '1';
-const { chromium } = await import('playwright-core');
+import { browserName, chord, isChromium, launch, look, sleep } from './browser.mjs';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
 const site = process.env.VELMAR_SITE;
 assert.ok(site, 'set VELMAR_SITE to the built site (build-web/site)');
 const { serve } = await import(pathToFileURL(join(here, '../../tools/web/serve.mjs')).href);
 // The page's module as the page has it; a data: URL makes it a module for any Node.
-const { Codec } = await import(`data:text/javascript;base64,${readFileSync(join(site, 'velmar.js')).toString('base64')}`);
+const { Codec, startingRecord } = await import(`data:text/javascript;base64,${readFileSync(join(site, 'velmar.js')).toString('base64')}`);
+const axeSource = readFileSync(createRequire(join(here, 'package.json')).resolve('axe-core/axe.min.js'), 'utf8');
 
-const timeout = 120_000;
-const executablePath = process.env.CHROMIUM ?? '/usr/bin/chromium';
-const chromiumArgs = [
-    // Root has no user namespace sandbox; the machine has no network beyond this one.
-    ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
-    '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
-];
+const timeout = 180_000;
 let codec;
 let server;
 let browser;
-let context;
+// Browsers started for a text size or colour scheme of their own (Firefox), by their look.
+const lookedBrowsers = new Map();
 const requests = [];
 const problems = [];
+
+function watch(page) {
+    page.on('request', request => requests.push(request.url()));
+    page.on('console', message => {
+        if (message.type() === 'error' || message.type() === 'warn')
+            problems.push(`${message.type()}: ${message.text()}`);
+    });
+    page.on('pageerror', error => problems.push(`page error: ${error.message}`));
+}
 
 before(async () => {
     codec = await Codec.load(readFileSync(join(site, 'velmar.wasm')));
     server = await serve(site);
-    browser = await chromium.launch({ executablePath, args: chromiumArgs });
-    context = await browser.newContext();
-    context.setDefaultTimeout(30_000);
-    context.on('request', request => requests.push(request.url()));
-    context.on('page', page => {
-        page.on('console', message => {
-            if (message.type() === 'error' || message.type() === 'warning')
-                problems.push(`${message.type()}: ${message.text()}`);
-        });
-        page.on('pageerror', error => problems.push(`page error: ${error.message}`));
-    });
+    browser = await launch();
+    if (isChromium) {
+        await browser.defaultBrowserContext().overridePermissions(server.url,
+            ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    }
 });
 
 after(async () => {
+    for (const other of lookedBrowsers.values())
+        await other.close();
     await browser?.close();
     await server?.close();
 });
 
-async function openPage(options = {}) {
-    const page = await context.newPage();
-    if (options.viewport)
-        await page.setViewportSize(options.viewport);
-    if (options.colorScheme)
-        await page.emulateMedia({ colorScheme: options.colorScheme });
-    await page.goto(server.url);
-    await page.waitForFunction(() => document.getElementById('txtPW').value !== '');
+// A page at the site's address, once the module has taken it over (it answers a change).
+async function openPage({ viewport = { width: 1024, height: 800 }, textPercent = 100, colorScheme = null, url } = {}) {
+    let owner = browser;
+    if (!isChromium && (textPercent !== 100 || colorScheme)) {
+        const key = `${textPercent} ${colorScheme}`;
+        if (!lookedBrowsers.has(key))
+            lookedBrowsers.set(key, await launch({ textPercent, colorScheme }));
+        owner = lookedBrowsers.get(key);
+    }
+    const page = await owner.newPage();
+    watch(page);
+    await page.setViewport(viewport);
+    await look(page, { textPercent, colorScheme });
+    await page.goto(url ?? server.url);
+    await takenOver(page);
     return page;
+}
+
+// The module has taken the page over once a choice changes the password; the choice is then
+// undone, as a player would.
+async function takenOver(page) {
+    await page.waitForFunction(() => {
+        const box = document.getElementById('txtPW');
+        const radios = document.querySelectorAll('input[name="optTitle"]');
+        const before = box.value;
+        const checked = [...radios].findIndex(r => r.checked);
+        radios[(checked + 1) % radios.length].click();
+        const changed = box.value !== before;
+        radios[checked].click();
+        return changed;
+    }, { polling: 100 });
 }
 
 const passwordOf = (c, w, l, k) => codec.encode(c, w, l, k);
@@ -78,9 +100,13 @@ async function shown(page) {
         losses: Number(document.getElementById('cboLoss').value),
         kos: Number(document.getElementById('cboKO').value),
         password: document.getElementById('txtPW').value,
-        status: document.getElementById('lblStatus').textContent,
+        status: document.getElementById('lblVerdict').textContent,
     }));
 }
+
+// What a screen reader is told: the status line's whole text, of which the line shows only
+// the verdict.
+const spoken = page => page.$eval('#lblStatus', status => status.textContent);
 
 function expectRecord(actual, c, w, l, k) {
     assert.deepEqual(actual, {
@@ -90,46 +116,92 @@ function expectRecord(actual, c, w, l, k) {
 
 async function clearAndType(page, text) {
     await page.focus('#txtPW');
-    await page.keyboard.press('Control+A');
+    await chord(page, 'Control+A');
     await page.keyboard.press('Backspace');
     await page.keyboard.type(text);
 }
 
-test('opens on the default record, with the controls the window has, named as there', { timeout }, async () => {
-    const page = await openPage();
-    expectRecord(await shown(page), 0, 0, 0, 0);
-    assert.equal(await page.inputValue('#txtPW'), '134 556 4380');
-    assert.equal(await page.title(), codec.titleWithVersion);
-    const controls = await page.evaluate(() => ({
-        circuits: [...document.querySelectorAll('input[name="optTitle"]')].map(o => [o.id, o.value, o.labels[0].textContent.trim()]),
-        lists: ['cboWins', 'cboLoss', 'cboKO'].map(id => [...document.getElementById(id).options].map(o => o.value).join()),
-        box: document.getElementById('txtPW').inputMode,
-        limit: document.getElementById('txtPW').maxLength,
-    }));
-    assert.deepEqual(controls.circuits, codec.circuitNames.map((name, i) => [`optTitle${i}`, String(i), name]));
-    const numbers = max => Array.from({ length: max + 1 }, (_, n) => n).join();
-    assert.deepEqual(controls.lists, [numbers(codec.maxWins), numbers(codec.maxLosses), numbers(codec.maxKos)]);
-    assert.equal(controls.box, 'numeric');
-    assert.equal(controls.limit, codec.passwordBoxLimit);
+const waitForText = (page, id, text) =>
+    page.waitForFunction((i, t) => document.getElementById(i).textContent === t, {}, id, text);
+
+test('the server sends the first view whole: the codec\'s controls, the starting password and its verdict', { timeout }, async () => {
+    const html = await (await fetch(server.url)).text();
+    const { circuit, wins, losses, kos } = startingRecord;
+    codec.circuitNames.forEach((name, c) =>
+        assert.match(html, new RegExp(`<input type="radio" name="optTitle" id="optTitle${c}" value="${c}"${c === circuit ? ' checked' : ''}> ${name}</label>`)));
+    for (const [id, max, selected] of [['cboWins', codec.maxWins, wins], ['cboLoss', codec.maxLosses, losses], ['cboKO', codec.maxKos, kos]]) {
+        const list = html.match(new RegExp(`<select id="${id}">(.*?)</select>`))[1];
+        assert.equal([...list.matchAll(/<option value="(\d+)"/g)].map(m => m[1]).join(),
+            Array.from({ length: max + 1 }, (_, n) => n).join());
+        assert.match(list, new RegExp(`<option value="${selected}" selected>`));
+    }
+    assert.match(html, new RegExp(`maxlength="${codec.passwordBoxLimit}" value="${passwordOf(circuit, wins, losses, kos)}"`));
+    assert.match(html, new RegExp(`<span id="lblVerdict">${codec.status(wins, kos)}</span>`));
+    assert.match(html, new RegExp(`<title>${codec.titleWithVersion}</title>`));
+});
+
+test('the module takes the page over without moving anything', { timeout }, async () => {
+    const page = await browser.newPage();
+    watch(page);
+    // Where everything stands in the first frame, which comes once the page is parsed and its
+    // stylesheet loaded, before the module has arrived.
+    await page.evaluateOnNewDocument(() => {
+        document.addEventListener('readystatechange', () => {
+            if (document.readyState !== 'interactive')
+                return;
+            requestAnimationFrame(() => {
+                window.firstFrame = [...document.querySelectorAll('input, select, button, label, legend, output')]
+                    .map(e => JSON.stringify(e.getBoundingClientRect()));
+            });
+        });
+    });
+    await page.goto(server.url);
+    await takenOver(page);
+    const now = await page.evaluate(() => [...document.querySelectorAll('input, select, button, label, legend, output')]
+        .map(e => JSON.stringify(e.getBoundingClientRect())));
+    assert.ok(now.length > 10);
+    assert.deepEqual(now, await page.evaluate(() => window.firstFrame));
     await page.close();
 });
 
-test('every choice shows its password and verdict', { timeout }, async () => {
+test('opens on the starting record, with the controls the window has, named as there', { timeout }, async () => {
+    const page = await openPage();
+    const { circuit, wins, losses, kos } = startingRecord;
+    expectRecord(await shown(page), circuit, wins, losses, kos);
+    assert.equal(await page.$eval('#txtPW', box => box.value), '134 556 4380');
+    assert.equal(await page.title(), codec.titleWithVersion);
+    const controls = await page.evaluate(() => ({
+        circuits: [...document.querySelectorAll('input[name="optTitle"]')].map(o => [o.id, o.value, o.labels[0].textContent.trim()]),
+        box: document.getElementById('txtPW').inputMode,
+    }));
+    assert.deepEqual(controls.circuits, codec.circuitNames.map((name, i) => [`optTitle${i}`, String(i), name]));
+    assert.equal(controls.box, 'numeric');
+    await page.close();
+});
+
+test('every choice shows its password and verdict, and tells a screen reader what changed', { timeout }, async () => {
     const page = await openPage();
     await page.click('label:has(#optTitle2)');
     expectRecord(await shown(page), 2, 0, 0, 0);
-    // A choice as the list makes it (typing into a list is Chromium's own type-ahead, whose
-    // one-second window a busy machine may miss).
-    await page.selectOption('#cboWins', '50');
+    assert.equal(await spoken(page), `Password ${passwordOf(2, 0, 0, 0)}. ${codec.status(0, 0)}`);
+    await page.select('#cboWins', '50');
     expectRecord(await shown(page), 2, 50, 0, 0);
+    assert.equal(await spoken(page), `50. Password ${passwordOf(2, 50, 0, 0)}. ${codec.status(50, 0)}`);
     await page.focus('#cboLoss');
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('ArrowDown');
     expectRecord(await shown(page), 2, 50, 2, 0);
-    await page.selectOption('#cboKO', '20');
+    assert.equal(await spoken(page), `2. Password ${passwordOf(2, 50, 2, 0)}. ${codec.status(50, 0)}`);
+    await page.select('#cboKO', '20');
     expectRecord(await shown(page), 2, 50, 2, 20);
     assert.equal((await shown(page)).password, '930 018 4531');
     assert.equal((await shown(page)).status, 'Password Valid.');
+    // What the line shows is the verdict alone; the rest is for a screen reader.
+    const seen = await page.evaluate(() => ['lblChange', 'lblVerdict', 'lblMore'].map(id => {
+        const r = document.getElementById(id).getBoundingClientRect();
+        return r.width > 1 && r.height > 1;
+    }));
+    assert.deepEqual(seen, [false, true, false]);
     // Typed text that is not decoded gives way to the next choice.
     await clearAndType(page, '123');
     await page.click('label:has(#optTitle1)');
@@ -137,37 +209,43 @@ test('every choice shows its password and verdict', { timeout }, async () => {
     await page.close();
 });
 
-test('typing filters as the window does; pasting does not', { timeout }, async () => {
+test('typing filters as the window does; pasted text keeps all but the blanks it shows', { timeout }, async () => {
     const page = await openPage();
     await clearAndType(page, '12ab3 4.5-');
-    assert.equal(await page.inputValue('#txtPW'), '12345');
+    assert.equal(await page.$eval('#txtPW', box => box.value), '12345');
     await page.keyboard.press('ArrowLeft');
     await page.keyboard.press('Backspace');
     await page.keyboard.press('Home');
     await page.keyboard.press('Delete');
-    assert.equal(await page.inputValue('#txtPW'), '235');
+    assert.equal(await page.$eval('#txtPW', box => box.value), '235');
     // Text that arrives at once, as on-screen keyboards and input methods send it, keeps its
-    // ASCII digits alone, like the same characters typed one by one.
+    // ASCII digits alone, like the same characters typed one by one. (Chromium's protocol
+    // sends such text; WebDriver BiDi sends keys alone.)
     await page.keyboard.press('End');
-    await page.keyboard.insertText('x6 y');
-    assert.equal(await page.inputValue('#txtPW'), '2356');
-    const cdp = await context.newCDPSession(page);
-    await cdp.send('Input.imeSetComposition', { text: '\uff17a', selectionStart: 2, selectionEnd: 2 });
-    await cdp.send('Input.insertText', { text: '\uff17a8' });
-    assert.equal(await page.inputValue('#txtPW'), '23568');
-    await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
-    await page.evaluate(() => navigator.clipboard.writeText('930-018 4531x'));
-    await page.keyboard.press('Control+A');
-    await page.keyboard.press('Control+V');
-    assert.equal(await page.inputValue('#txtPW'), '930-018 4531x');
+    if (isChromium) {
+        await page.keyboard.sendCharacter('x6 y');
+        const cdp = await page.createCDPSession();
+        await cdp.send('Input.imeSetComposition', { text: '\uff17a', selectionStart: 2, selectionEnd: 2 });
+        await cdp.send('Input.insertText', { text: '\uff17a8' });
+        assert.equal(await page.$eval('#txtPW', box => box.value), '23568');
+    }
+    // Pasted: other characters stay, a tab (as from a spreadsheet) becomes a blank, and the
+    // password decodes.
+    await page.evaluate(() => navigator.clipboard.writeText('930\t018 4531x'));
+    await chord(page, 'Control+A');
+    await chord(page, 'Control+V');
+    assert.equal(await page.$eval('#txtPW', box => box.value), '930 018 4531x');
+    await page.keyboard.press('Enter');
+    expectRecord(await shown(page), 2, 50, 2, 20);
     await page.close();
 });
 
-test('Enter and the Decode button decode; an accepted password selects its record', { timeout }, async () => {
+test('Enter and the Decode button decode; an accepted password selects its record and is said', { timeout }, async () => {
     const page = await openPage();
     await clearAndType(page, '9300184531');
     await page.keyboard.press('Enter');
     expectRecord(await shown(page), 2, 50, 2, 20);
+    assert.equal(await spoken(page), `World, wins 50, losses 2, KOs 20. Password 930 018 4531. ${codec.status(50, 20)}`);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'txtPW');
     await clearAndType(page, '134556 4380');
     await page.click('#cmdDecode');
@@ -181,13 +259,14 @@ test('a refused password keeps the choice, says so and lists its repairs', { tim
     const before = await shown(page);
     await clearAndType(page, '1345564381');
     await page.keyboard.press('Enter');
-    await page.waitForFunction(text => document.getElementById('lblStatus').textContent === text, codec.refusalText);
+    await waitForText(page, 'lblVerdict', codec.refusalText);
     assert.deepEqual(await shown(page), { ...before, password: '1345564381', status: codec.refusalText });
     const expected = codec.repair('1345564381');
-    const entries = await page.locator('#lstRepair button').allTextContents();
+    assert.equal(expected.length, 1);
+    assert.equal(await spoken(page), `${codec.refusalText} One valid password is one change away.`);
+    const entries = await page.$$eval('#lstRepair button', buttons => buttons.map(b => b.textContent));
     assert.equal(entries.length, expected.length);
-    entries.forEach((entry, i) => assert.ok(entry.startsWith(expected[i].password), entry));
-    assert.ok(entries[0].includes(expected[0].change), entries[0]);
+    assert.ok(entries[0].startsWith(expected[0].password) && entries[0].endsWith(expected[0].change), entries[0]);
 
     // The same refusal again is said again: the live region's text changes and comes back.
     await page.evaluate(() => {
@@ -197,34 +276,62 @@ test('a refused password keeps the choice, says so and lists its repairs', { tim
             .observe(status, { childList: true, characterData: true, subtree: true });
     });
     await page.keyboard.press('Enter');
-    await page.waitForFunction(text => window.statusChanges.at(-1) === text, codec.refusalText);
-    assert.deepEqual(await page.evaluate(() => window.statusChanges), ['', codec.refusalText]);
+    const again = `${codec.refusalText} One valid password is one change away.`;
+    await page.waitForFunction(text => window.statusChanges.at(-1) === text, {}, again);
+    assert.equal(await page.evaluate(() => window.statusChanges[0]), '');
 
-    // A repair applies from the keyboard.
+    // A repair applies from the keyboard, and is said as a decoded record.
     await page.keyboard.press('Tab');
     await page.keyboard.press('Tab');
     assert.equal(await page.evaluate(() => document.activeElement.closest('#lstRepair') !== null), true);
     await page.keyboard.press('Enter');
     const { circuit, wins, losses, kos } = expected[0].record;
     expectRecord(await shown(page), circuit, wins, losses, kos);
-    assert.equal(await page.isHidden('#grpRepair'), true);
+    assert.ok((await spoken(page)).startsWith(`${codec.circuitNames[circuit]}, wins ${wins}, losses ${losses}, KOs ${kos}. `));
+    assert.equal(await page.$eval('#grpRepair', group => group.hidden), true);
     await page.waitForFunction(() => document.activeElement.id === 'txtPW');
-
-    // Nothing one change away: said in the codec's words.
-    await clearAndType(page, '000 000 0000');
-    await page.keyboard.press('Enter');
-    await page.waitForFunction(text => document.getElementById('lblRepair').textContent === text, codec.nothingToRepairText);
-    assert.equal(await page.locator('#lstRepair li').count(), 0);
     await page.close();
 });
 
-test('Reset goes back to Minor, 0, 0, 0', { timeout }, async () => {
+test('bad input gets the right words: nothing near, too few digits, other characters between them', { timeout }, async () => {
+    const page = await openPage();
+    const refuse = async text => {
+        await clearAndType(page, '');
+        await page.evaluate(t => { document.getElementById('txtPW').value = t; }, text);
+        await page.click('#cmdDecode');
+        await waitForText(page, 'lblVerdict', codec.refusalText);
+        return page.evaluate(() => ({
+            heading: document.getElementById('lblRepair').textContent,
+            entries: [...document.querySelectorAll('#lstRepair button')].map(b => b.textContent),
+        }));
+    };
+    // Nothing one change away: the codec's words.
+    assert.deepEqual(await refuse('000 000 0000'), { heading: codec.nothingToRepairText, entries: [] });
+    // Too few digits, or none: the codec's reason, as velmar-cli repair gives it.
+    const needs = `${codec.repairNeedsText.charAt(0).toUpperCase()}${codec.repairNeedsText.slice(1)}.`;
+    for (const text of ['', '   ', '12345', 'abc'])
+        assert.deepEqual(await refuse(text), { heading: needs, entries: [] }, text);
+    assert.equal(await spoken(page), `${codec.refusalText} ${needs}`);
+    // A valid password with dashes: its digits alone come first.
+    const dashed = await refuse('324-455-8709');
+    const record = codec.decode('3244558709');
+    assert.ok(record);
+    assert.ok(dashed.entries[0].startsWith('324 455 8709'), dashed.entries[0]);
+    assert.ok(dashed.entries[0].endsWith(codec.repair('324-455-8709')[0].change), dashed.entries[0]);
+    await page.click('#lstRepair button');
+    expectRecord(await shown(page), record.circuit, record.wins, record.losses, record.kos);
+    await page.close();
+});
+
+test('Reset goes back to the starting record', { timeout }, async () => {
     const page = await openPage();
     await page.click('label:has(#optTitle2)');
-    await page.selectOption('#cboWins', '77');
+    await page.select('#cboWins', '77');
     await clearAndType(page, '55');
     await page.click('#mnuReset');
-    expectRecord(await shown(page), 0, 0, 0, 0);
+    const { circuit, wins, losses, kos } = startingRecord;
+    expectRecord(await shown(page), circuit, wins, losses, kos);
+    assert.ok((await spoken(page)).startsWith(`${codec.circuitNames[circuit]}, wins ${wins}, losses ${losses}, KOs ${kos}. `));
     await page.close();
 });
 
@@ -234,13 +341,12 @@ test('the keyboard alone takes a user from the start to a decoded password', { t
     await page.keyboard.press('Tab');
     assert.equal(await focused(), 'optTitle0');
     assert.equal(await page.evaluate(() => document.activeElement.matches(':focus-visible')), true);
-    const outline = await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
-    assert.equal(outline, 'solid');
+    assert.equal(await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle), 'solid');
     await page.keyboard.press('ArrowDown');
     assert.equal(await focused(), 'optTitle1');
     await page.keyboard.press('Tab');
     assert.equal(await focused(), 'cboWins');
-    // One digit: two would lean on Chromium's one-second type-ahead window.
+    // One digit: two would lean on the browser's one-second type-ahead window.
     await page.keyboard.type('9');
     await page.keyboard.press('Tab');
     assert.equal(await focused(), 'cboLoss');
@@ -251,7 +357,7 @@ test('the keyboard alone takes a user from the start to a decoded password', { t
     expectRecord(await shown(page), 1, 9, 1, 7);
     await page.keyboard.press('Tab');
     assert.equal(await focused(), 'txtPW');
-    await page.keyboard.press('Control+A');
+    await chord(page, 'Control+A');
     await page.keyboard.type('9300184531');
     await page.keyboard.press('Enter');
     expectRecord(await shown(page), 2, 50, 2, 20);
@@ -264,13 +370,13 @@ test('the keyboard alone takes a user from the start to a decoded password', { t
     await page.close();
 });
 
-test('the accessibility tree names every control and makes the status line a polite live region', { timeout }, async () => {
+test('the accessibility tree names every control and makes the status line a polite live region', { timeout, skip: !isChromium && 'the tree is read through Chromium\'s DevTools protocol' }, async () => {
     const page = await openPage();
     await clearAndType(page, '1345564381');
     await page.keyboard.press('Enter');
     await page.waitForSelector('#lstRepair button');
     await page.click('#mnuAbout summary');
-    const cdp = await context.newCDPSession(page);
+    const cdp = await page.createCDPSession();
     const { nodes } = await cdp.send('Accessibility.getFullAXTree');
     const visible = nodes.filter(n => !n.ignored);
     const property = (node, name) => node.properties?.find(p => p.name === name)?.value.value;
@@ -284,15 +390,22 @@ test('the accessibility tree names every control and makes the status line a pol
     assert.deepEqual(named('combobox'), ['Wins', 'Losses', 'KOs']);
     assert.deepEqual(named('textbox'), ['Password']);
     assert.ok(named('button').includes('Decode') && named('button').includes('Reset'));
-    assert.ok(named('button').some(name => name.startsWith(codec.repair('1345564381')[0].password)));
+    // A repair is named by what it shows, read as one sentence.
+    const [repair] = codec.repair('1345564381');
+    const { circuit, wins, losses, kos } = repair.record;
+    // (The browser may put a blank before each comma, which a screen reader does not say.)
+    assert.ok(named('button').map(name => name.replace(/ ,/g, ',')).includes(
+        `${repair.password}, ${codec.circuitNames[circuit]}, wins ${wins}, losses ${losses}, KOs ${kos}, ${repair.change}`),
+    named('button').join(' | '));
     assert.ok(visible.some(n => n.role?.value === 'group' && n.name?.value === 'Circuit'), 'the circuits form a group named Circuit');
 
+    // The status line: the one live region there is until a new release is offered.
     const statuses = visible.filter(n => n.role?.value === 'status');
     assert.equal(statuses.length, 1);
     assert.equal(property(statuses[0], 'live'), 'polite');
     assert.equal(property(statuses[0], 'atomic'), true);
-    const status = await cdp.send('DOM.describeNode', { backendNodeId: statuses[0].backendDOMNodeId });
-    assert.equal(status.node.attributes[status.node.attributes.indexOf('id') + 1], 'lblStatus');
+    const described = await cdp.send('DOM.describeNode', { backendNodeId: statuses[0].backendDOMNodeId });
+    assert.equal(described.node.attributes[described.node.attributes.indexOf('id') + 1], 'lblStatus');
     await page.close();
 });
 
@@ -311,14 +424,44 @@ function contrast(foreground, background) {
     return (Math.max(l1, l2) + 0.05) / (Math.min(l1, l2) + 0.05);
 }
 
+// The states a reader meets: the start, a refusal with its repairs (the longest lines the page
+// shows), and the About section open.
+async function refusedWithAbout(page) {
+    await clearAndType(page, '1345165340');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#lstRepair button');
+    await page.click('#mnuAbout summary');
+}
+
+// What axe-core, a widely used accessibility checker, finds on the page as it stands.
+async function axeViolations(page) {
+    if (!await page.evaluate(() => typeof window.axe === 'object'))
+        await page.evaluate(axeSource);
+    const violations = await page.evaluate(() => window.axe.run().then(result => result.violations
+        .map(v => `${v.id} (${v.impact}): ${v.nodes.map(n => n.target.join(' ')).join(', ')}`)));
+    return violations;
+}
+
 for (const colorScheme of ['light', 'dark']) {
-    for (const width of [320, 1280]) {
-        test(`${colorScheme}, ${width} pixels wide: everything fits and reads with AA contrast`, { timeout }, async () => {
-            const page = await openPage({ viewport: { width, height: 800 }, colorScheme });
-            await clearAndType(page, '1345564381');
-            await page.keyboard.press('Enter');
-            await page.waitForSelector('#lstRepair button');
-            await page.click('#mnuAbout summary');
+    const sizes = [[320, 100], [320, 150], [320, 200], [360, 100], [360, 150], [360, 200], [1280, 100]];
+    test(`${colorScheme}, from 320 pixels wide with twice the text to a desktop: everything fits, reads with AA contrast and passes axe`, { timeout }, async () => {
+        for (const [width, textPercent] of sizes) {
+            const where = `${width} pixels, ${textPercent} % text`;
+            const page = await openPage({ viewport: { width, height: 800 }, textPercent, colorScheme });
+            assert.deepEqual(await axeViolations(page), [], `${where}, at the start`);
+            await refusedWithAbout(page);
+            assert.deepEqual(await axeViolations(page), [], `${where}, refused with repairs and About open`);
+            // The whole password readable in its box, the grouped one too.
+            const box = await page.evaluate(() => {
+                const b = document.getElementById('txtPW');
+                const typed = [b.scrollWidth, b.clientWidth];
+                document.getElementById('mnuReset').click();
+                return { typed, grouped: [b.scrollWidth, b.clientWidth], value: b.value };
+            });
+            assert.equal(box.value.length, 12);
+            assert.ok(box.grouped[0] <= box.grouped[1], `${where}: the box shows ${box.grouped[1]} of ${box.grouped[0]} pixels of ${box.value}`);
+            assert.ok(box.typed[0] <= box.typed[1], `${where}: the box shows ${box.typed[1]} of ${box.typed[0]} pixels of a typed password`);
+            await refusedWithAbout(page);
             const layout = await page.evaluate(() => {
                 const opaque = element => {
                     for (let e = element; e; e = e.parentElement) {
@@ -329,8 +472,8 @@ for (const colorScheme of ['light', 'dark']) {
                     return getComputedStyle(document.documentElement).backgroundColor;
                 };
                 const pairs = [];
-                for (const e of document.querySelectorAll('h1 span, legend, label, select, input, button, output, p, summary, a, li')) {
-                    if (!e.getClientRects().length)
+                for (const e of document.querySelectorAll('h1 span, legend, label, select, input, button, output span, p, summary, a, li span')) {
+                    if (!e.getClientRects().length || e.classList.contains('unseen'))
                         continue;
                     const style = getComputedStyle(e);
                     if (['SELECT', 'INPUT'].includes(e.tagName))
@@ -342,55 +485,84 @@ for (const colorScheme of ['light', 'dark']) {
                 const box = document.getElementById('txtPW');
                 box.focus();
                 pairs.push({ what: 'focus ring', fg: getComputedStyle(box).outlineColor, bg: opaque(box.parentElement), border: true });
+                // Anything past either edge, and any entry whose text runs out of its button.
                 const outside = [...document.querySelectorAll('main *')].filter(e => {
                     const r = e.getBoundingClientRect();
-                    return r.width > 0 && (r.left < -0.5 || r.right > innerWidth + 0.5);
-                }).map(e => e.id || e.tagName);
-                return { pairs, outside, scrollWidth: document.documentElement.scrollWidth, dark: matchMedia('(prefers-color-scheme: dark)').matches };
+                    return r.width > 0 && !e.classList.contains('unseen') && (r.left < -0.5 || r.right > innerWidth + 0.5);
+                }).map(e => e.id || `${e.tagName}.${e.className}`);
+                const spilling = [...document.querySelectorAll('#lstRepair button, #cmdDecode, #mnuReset')]
+                    .filter(b => b.scrollWidth > b.clientWidth + 0.5).map(b => b.id || b.textContent);
+                return { pairs, outside, spilling, scrollWidth: document.documentElement.scrollWidth, dark: matchMedia('(prefers-color-scheme: dark)').matches };
             });
-            assert.equal(layout.dark, colorScheme === 'dark');
-            assert.deepEqual(layout.outside, []);
-            assert.ok(layout.scrollWidth <= width, `the page scrolls sideways: ${layout.scrollWidth}`);
-            assert.ok(layout.pairs.length > 15);
+            assert.equal(layout.dark, colorScheme === 'dark', where);
+            assert.deepEqual(layout.outside, [], where);
+            assert.deepEqual(layout.spilling, [], where);
+            assert.ok(layout.scrollWidth <= width, `${where}: the page scrolls sideways: ${layout.scrollWidth}`);
+            assert.ok(layout.pairs.length > 15, where);
             for (const { what, fg, bg, border } of layout.pairs) {
                 const ratio = contrast(fg, bg);
-                assert.ok(ratio >= (border ? 3 : 4.5), `${what}: ${fg} on ${bg} is ${ratio.toFixed(2)}:1`);
+                assert.ok(ratio >= (border ? 3 : 4.5), `${where}: ${what}: ${fg} on ${bg} is ${ratio.toFixed(2)}:1`);
             }
             await page.close();
-        });
-    }
+        }
+    });
 }
 
 test('a host that serves the module without its WebAssembly type serves a working page too', { timeout }, async () => {
-    // A context of its own, without the service worker, which would answer from its cache.
-    const plain = await browser.newContext({ serviceWorkers: 'block' });
-    const page = await plain.newPage();
-    let retyped = 0;
-    await page.route('**/velmar.wasm', async route => {
-        const response = await route.fetch();
-        await route.fulfill({ response, headers: { ...response.headers(), 'content-type': 'application/octet-stream' } });
-        ++retyped;
-    });
-    await page.goto(server.url);
-    await page.waitForFunction(() => document.getElementById('txtPW').value !== '');
-    expectRecord(await shown(page), 0, 0, 0, 0);
-    assert.ok(retyped > 0);
-    await plain.close();
+    // A server of its own, on another address, and so with no service worker there yet.
+    const plain = await serve(site, 0, { types: { '.wasm': 'application/octet-stream' } });
+    try {
+        const page = await openPage({ url: plain.url });
+        expectRecord(await shown(page), 0, 0, 0, 0);
+        assert.ok(plain.requests.some(path => path.startsWith('/velmar.wasm')));
+        await page.close();
+    } finally {
+        await plain.close();
+    }
 });
 
-test('Chromium finds the page installable as an app', { timeout }, async () => {
-    // Not in the tests' context: Chromium installs nothing from a profile that it forgets.
-    const profile = mkdtempSync(join(tmpdir(), 'velmar-profile-'));
-    const installing = await chromium.launchPersistentContext(profile, { executablePath, args: chromiumArgs });
+test('without WebAssembly, the controls are off and the page says what it needs', { timeout }, async () => {
+    // A browser without WebAssembly: Chromium's JavaScript engine without its compilers, as
+    // hardened browsers run it, and Firefox with WebAssembly turned off.
+    const noWasm = isChromium
+        ? await launch({ args: ['--js-flags=--jitless'] })
+        : await launch({ prefs: { 'javascript.options.wasm': false } });
     try {
-        const page = installing.pages()[0] ?? await installing.newPage();
+        const page = await noWasm.newPage();
+        await page.goto(server.url);
+        await page.waitForFunction(() => document.getElementById('txtPW').disabled);
+        const state = await page.evaluate(() => ({
+            enabled: [...document.querySelectorAll('input, select, button')].filter(c => !c.disabled && c.closest('form, p')).map(c => c.id),
+            status: document.getElementById('lblStatus').textContent,
+        }));
+        assert.deepEqual(state.enabled, []);
+        assert.match(state.status, /needs WebAssembly/);
+    } finally {
+        await noWasm.close();
+    }
+});
+
+test('Chromium finds the page installable as an app, with icons for every system', { timeout, skip: !isChromium && 'installability is Chromium\'s own check' }, async () => {
+    // A browser with a profile of its own: Chromium installs nothing from one it forgets.
+    const profile = mkdtempSync(join(tmpdir(), 'velmar-profile-'));
+    const installing = await launch({ profile });
+    try {
+        const page = await installing.newPage();
         await page.goto(server.url);
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-        const cdp = await installing.newCDPSession(page);
+        const cdp = await page.createCDPSession();
         assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
         const manifest = await cdp.send('Page.getAppManifest');
         assert.deepEqual(manifest.errors, []);
-        assert.equal(JSON.parse(manifest.data).name, codec.title);
+        const data = JSON.parse(manifest.data);
+        assert.equal(data.name, codec.title);
+        const icons = data.icons.map(i => `${i.sizes} ${i.type} ${i.purpose}`);
+        for (const wanted of ['192x192 image/png any', '512x512 image/png any', '512x512 image/png maskable'])
+            assert.ok(icons.includes(wanted), `${wanted} in ${icons.join(', ')}`);
+        for (const icon of data.icons)
+            assert.equal((await fetch(new URL(icon.src, server.url))).status, 200, icon.src);
+        const touch = await page.$eval('link[rel="apple-touch-icon"]', link => link.href);
+        assert.equal((await fetch(touch)).status, 200);
     } finally {
         await installing.close();
         rmSync(profile, { recursive: true, force: true });
@@ -401,9 +573,10 @@ test('no request leaves the page\'s origin, and nothing is reported on the conso
     const page = await openPage();
     await page.close();
     assert.ok(requests.length > 5);
-    const foreign = requests.filter(url => new URL(url).origin !== new URL(server.url).origin);
+    // The tests' own servers are all on this machine's loopback address.
+    const foreign = requests.filter(url => !url.startsWith('data:') && new URL(url).hostname !== '127.0.0.1');
     assert.deepEqual(foreign, []);
-    assert.deepEqual(problems, []);
+    assert.deepEqual(problems, [], problems.join('\n'));
 });
 
 test('once opened, the page opens and works with the server stopped', { timeout }, async () => {
@@ -412,16 +585,18 @@ test('once opened, the page opens and works with the server stopped', { timeout 
     await server.close();
     const served = server.requests.length;
     await page.reload();
-    await page.waitForFunction(() => document.getElementById('txtPW').value !== '');
+    await takenOver(page);
     expectRecord(await shown(page), 0, 0, 0, 0);
     await clearAndType(page, '9300184531');
     await page.keyboard.press('Enter');
     expectRecord(await shown(page), 2, 50, 2, 20);
-    const another = await context.newPage();
+    const another = await browser.newPage();
     await another.goto(`${server.url}?again`);
-    await another.waitForFunction(() => document.getElementById('txtPW').value !== '');
+    await takenOver(another);
     expectRecord(await shown(another), 0, 0, 0, 0);
     assert.equal(server.requests.length, served);
     await another.close();
     await page.close();
 });
+
+console.log(`# in ${browserName}`);

@@ -19,11 +19,17 @@ const types = {
     '.png': 'image/png',
 };
 
-// Starts serving folder; resolves to { url, requests, close() } once it listens. requests
-// lists every request's path in the order they came.
-export async function serve(folder, port = 0) {
+// Starts serving folder; resolves to { url, requests, sent, close() } once it listens.
+// requests lists every request's path in the order they came; sent counts the bytes of the
+// bodies sent. Every answer carries the file's Last-Modified date and an ETag (its size and
+// time, as common static hosts make it), and a request that names them gets 304 Not Modified
+// while the file is unchanged. options.cacheControl is the Cache-Control header (no-cache by
+// default, so that a browser asks again each time; null for none, as many hosts send), and
+// options.types content types that replace the usual ones by file extension.
+export async function serve(folder, port = 0, { cacheControl = 'no-cache', types: otherTypes = {} } = {}) {
     const root = resolve(folder);
     const requests = [];
+    const site = { requests, sent: 0 };
     const server = createServer(async (request, response) => {
         requests.push(request.url);
         let path;
@@ -39,14 +45,32 @@ export async function serve(folder, port = 0) {
             return;
         }
         try {
-            if ((await stat(file)).isDirectory())
+            let info = await stat(file);
+            if (info.isDirectory()) {
                 file = join(file, 'index.html');
+                info = await stat(file);
+            }
+            const headers = {
+                'Last-Modified': info.mtime.toUTCString(),
+                ETag: `"${info.size.toString(16)}-${Math.floor(info.mtimeMs).toString(16)}"`,
+                ...(cacheControl === null ? {} : { 'Cache-Control': cacheControl }),
+            };
+            const since = Date.parse(request.headers['if-modified-since'] ?? '');
+            const unchanged = request.headers['if-none-match'] !== undefined
+                ? request.headers['if-none-match'].split(/\s*,\s*/).includes(headers.ETag)
+                : Math.floor(info.mtimeMs / 1000) <= since / 1000;
+            if (unchanged) {
+                response.writeHead(304, headers).end();
+                return;
+            }
             const body = await readFile(file);
             response.writeHead(200, {
-                'Content-Type': types[extname(file)] ?? 'application/octet-stream',
+                ...headers,
+                'Content-Type': otherTypes[extname(file)] ?? types[extname(file)] ?? 'application/octet-stream',
                 'Content-Length': body.length,
-                'Cache-Control': 'no-cache',
             });
+            if (request.method !== 'HEAD')
+                site.sent += body.length;
             response.end(request.method === 'HEAD' ? undefined : body);
         } catch {
             response.writeHead(404, { 'Content-Type': 'text/plain' }).end('Not found\n');
@@ -57,17 +81,16 @@ export async function serve(folder, port = 0) {
         server.listen(port, '127.0.0.1', done);
     });
     server.keepAliveTimeout = 1000;
-    return {
+    return Object.assign(site, {
         url: `http://127.0.0.1:${server.address().port}/`,
-        requests,
         close: () => new Promise(done => {
             server.close(done);
             server.closeAllConnections();
         }),
-    };
+    });
 }
 
-if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+if (process.argv[1] && import.meta.url === pathToFileURL(process.argv[1]).href) {
     const [folder, port = '8000'] = process.argv.slice(2);
     if (!folder) {
         console.error('usage: node serve.mjs FOLDER [PORT]');
