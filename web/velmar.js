@@ -230,23 +230,24 @@ class Page {
         this.show({ verdict: this.codec.refusalText, after: ` ${heading.replace(/:$/, '.')}`, refused: true });
     }
 
-    // The status line shows the verdict. It is one live region, read whole, so that each result
-    // is said once: a screen reader hears before and after too, which the line does not show.
-    // The same words again (a refusal repeated) are said again: the region is emptied first and
-    // filled a moment later.
+    // The status line shows the verdict; a screen reader hears one sentence with what changed
+    // before it and what follows after it. The line is one live region whose only spoken part
+    // is that sentence, whole in one element: Orca reads the element that changed, so a
+    // sentence split across elements would be heard in pieces, or only its changed piece.
+    // The same words again (a refusal repeated) are said again: the sentence is emptied first
+    // and filled a moment later.
     show({ before = '', verdict, after = '', refused = false }) {
-        const status = element('lblStatus');
-        status.classList.toggle('refused', refused);
+        element('lblStatus').classList.toggle('refused', refused);
         clearTimeout(this.showLater);
-        const fill = (texts) => {
-            ['lblChange', 'lblVerdict', 'lblMore'].forEach((id, i) => { element(id).textContent = texts[i]; });
-        };
-        if (status.textContent !== before + verdict + after) {
-            fill([before, verdict, after]);
+        const said = element('lblSaid');
+        const sentence = before + verdict + after;
+        element('lblVerdict').textContent = verdict;
+        if (said.textContent !== sentence) {
+            said.textContent = sentence;
             return;
         }
-        fill(['', '', '']);
-        this.showLater = setTimeout(() => fill([before, verdict, after]), 100);
+        said.textContent = '';
+        this.showLater = setTimeout(() => { said.textContent = sentence; }, 100);
     }
 
     // repairs: null hides the list; otherwise the list shows them under heading.
@@ -329,9 +330,8 @@ function cannotStart(message) {
         else
             control.disabled = true;
     }
-    element('lblChange').textContent = '';
-    element('lblMore').textContent = '';
     element('lblVerdict').textContent = message;
+    element('lblSaid').textContent = message;
     element('lblStatus').classList.add('refused');
 }
 

@@ -104,9 +104,9 @@ async function shown(page) {
     }));
 }
 
-// What a screen reader is told: the status line's whole text, of which the line shows only
-// the verdict.
-const spoken = page => page.$eval('#lblStatus', status => status.textContent);
+// What a screen reader is told: the status line's sentence, of which the line shows only the
+// verdict.
+const spoken = page => page.$eval('#lblSaid', said => said.textContent);
 
 function expectRecord(actual, c, w, l, k) {
     assert.deepEqual(actual, {
@@ -136,7 +136,7 @@ test('the server sends the first view whole: the codec\'s controls, the starting
         assert.match(list, new RegExp(`<option value="${selected}" selected>`));
     }
     assert.match(html, new RegExp(`maxlength="${codec.passwordBoxLimit}" value="${passwordOf(circuit, wins, losses, kos)}"`));
-    assert.match(html, new RegExp(`<span id="lblVerdict">${codec.status(wins, kos)}</span>`));
+    assert.match(html, new RegExp(`<span id="lblVerdict" aria-hidden="true">${codec.status(wins, kos)}</span>`));
     assert.match(html, new RegExp(`<title>${codec.titleWithVersion}</title>`));
 });
 
@@ -197,11 +197,11 @@ test('every choice shows its password and verdict, and tells a screen reader wha
     assert.equal((await shown(page)).password, '930 018 4531');
     assert.equal((await shown(page)).status, 'Password Valid.');
     // What the line shows is the verdict alone; the rest is for a screen reader.
-    const seen = await page.evaluate(() => ['lblChange', 'lblVerdict', 'lblMore'].map(id => {
+    const seen = await page.evaluate(() => ['lblVerdict', 'lblSaid'].map(id => {
         const r = document.getElementById(id).getBoundingClientRect();
         return r.width > 1 && r.height > 1;
     }));
-    assert.deepEqual(seen, [false, true, false]);
+    assert.deepEqual(seen, [true, false]);
     // Typed text that is not decoded gives way to the next choice.
     await clearAndType(page, '123');
     await page.click('label:has(#optTitle1)');
@@ -268,12 +268,13 @@ test('a refused password keeps the choice, says so and lists its repairs', { tim
     assert.equal(entries.length, expected.length);
     assert.ok(entries[0].startsWith(expected[0].password) && entries[0].endsWith(expected[0].change), entries[0]);
 
-    // The same refusal again is said again: the live region's text changes and comes back.
+    // The same refusal again is said again: the sentence a screen reader hears changes and
+    // comes back.
     await page.evaluate(() => {
         window.statusChanges = [];
-        const status = document.getElementById('lblStatus');
-        new MutationObserver(() => window.statusChanges.push(status.textContent))
-            .observe(status, { childList: true, characterData: true, subtree: true });
+        const said = document.getElementById('lblSaid');
+        new MutationObserver(() => window.statusChanges.push(said.textContent))
+            .observe(said, { childList: true, characterData: true, subtree: true });
     });
     await page.keyboard.press('Enter');
     const again = `${codec.refusalText} One valid password is one change away.`;
@@ -311,7 +312,7 @@ test('bad input gets the right words: nothing near, too few digits, other charac
     const needs = `${codec.repairNeedsText.charAt(0).toUpperCase()}${codec.repairNeedsText.slice(1)}.`;
     for (const text of ['', '   ', '12345', 'abc'])
         assert.deepEqual(await refuse(text), { heading: needs, entries: [] }, text);
-    assert.equal(await spoken(page), `${codec.refusalText} ${needs}`);
+    await waitForText(page, 'lblSaid', `${codec.refusalText} ${needs}`);
     // A valid password with dashes: its digits alone come first.
     const dashed = await refuse('324-455-8709');
     const record = codec.decode('3244558709');
@@ -533,10 +534,12 @@ test('without WebAssembly, the controls are off and the page says what it needs'
         await page.waitForFunction(() => document.getElementById('txtPW').disabled);
         const state = await page.evaluate(() => ({
             enabled: [...document.querySelectorAll('input, select, button')].filter(c => !c.disabled && c.closest('form, p')).map(c => c.id),
-            status: document.getElementById('lblStatus').textContent,
+            shown: document.getElementById('lblVerdict').textContent,
+            said: document.getElementById('lblSaid').textContent,
         }));
         assert.deepEqual(state.enabled, []);
-        assert.match(state.status, /needs WebAssembly/);
+        assert.match(state.shown, /needs WebAssembly/);
+        assert.equal(state.said, state.shown);
     } finally {
         await noWasm.close();
     }

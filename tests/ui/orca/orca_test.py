@@ -2,133 +2,26 @@
 # SPDX-License-Identifier: MIT
 """The window as a blind user meets it, through Debian's Orca.
 
-Run by run.sh inside a D-Bus session of its own, on a virtual display: starts a window manager,
-the accessibility bus and Orca with its debug file, then velmar; checks every control's role,
-name and relations over AT-SPI; then presses keys with xdotool, as the X server delivers them,
-and waits for what Orca says: the lines "SPEECH OUTPUT: '...'" of its debug file, which are
-what a user hears. Every wait is for a condition, bounded by a generous time, so that a loaded
-machine is slower but not wrong.
+Run by tests/orca/run.sh inside a D-Bus session of its own, on a virtual display: starts a window
+manager, the accessibility bus and Orca with its debug file (orcasession.py), then velmar;
+checks every control's role, name and relations over AT-SPI; then presses keys with xdotool, as
+the X server delivers them, and waits for what Orca says.
 
     orca_test.py VELMAR VELMAR_CLI WORK_FOLDER
 """
 
 import os
-import re
 import signal
 import subprocess
 import sys
-import threading
 import time
-import tty
+
+from orcasession import Failure, active_window_name, run, start, start_desktop, wait_until, xdotool
 
 VELMAR, CLI, WORK = sys.argv[1:4]
 # The window's caption and the About box's lines, from the build's one definition of them.
 CAPTION = os.environ["VELMAR_CAPTION"]
 ABOUT_LINES = os.environ["VELMAR_ABOUT_LINES"].split("|")
-DEBUG_FILE = os.path.join(WORK, "orca.log")
-# Long enough for a machine busy with builds; a fault fails, late.
-PATIENCE = 120.0
-
-children = []
-
-
-def start(name, args, env=None):
-    log = open(os.path.join(WORK, name + ".log"), "w")
-    child = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
-                             env=env, start_new_session=True)
-    children.append(child)
-    return child
-
-
-def stop_all():
-    for child in reversed(children):
-        if child.poll() is None:
-            try:
-                os.killpg(child.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-        child.wait()
-
-
-class Failure(Exception):
-    pass
-
-
-def wait_until(what, condition, patience=PATIENCE):
-    deadline = time.monotonic() + patience
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise Failure(f"{what}: not within {patience:.0f} s")
-        time.sleep(0.1)
-
-
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: ?\{.*\})?$")
-
-
-class Orca:
-    """What Orca has said, read from its debug file; expect() consumes it in order."""
-
-    def __init__(self, path):
-        self.path = path
-        self.heard = 0
-
-    def said(self):
-        try:
-            with open(self.path, encoding="utf-8", errors="replace") as log:
-                lines = log.read().splitlines()
-        except FileNotFoundError:
-            return []
-        utterances = []
-        for line in lines:
-            match = SPOKEN.search(line)
-            if match:
-                utterances.append(match.group(1))
-        return utterances
-
-    def expect(self, *wanted, patience=PATIENCE):
-        """Waits until Orca has said the wanted utterances, in this order, since the last
-        expectation; other utterances may come between them."""
-
-        def found():
-            said = self.said()
-            position = self.heard
-            for utterance in wanted:
-                try:
-                    position = said.index(utterance, position) + 1
-                except ValueError:
-                    return None
-            return position
-
-        try:
-            self.heard = wait_until("Orca saying " + " / ".join(repr(w) for w in wanted), found, patience)
-        except Failure as failure:
-            recent = self.said()[self.heard:]
-            raise Failure(f"{failure}; it said since the last step: {recent!r}") from None
-        print("  Orca said: " + " / ".join(repr(w) for w in wanted), flush=True)
-
-
-def copy_terminal(master):
-    with open(DEBUG_FILE, "ab", buffering=0) as log:
-        while True:
-            try:
-                data = os.read(master, 65536)
-            except OSError:
-                return
-            if not data:
-                return
-            log.write(data)
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True)
-
-
-def active_window_name():
-    return subprocess.run(["xdotool", "getactivewindow", "getwindowname"], capture_output=True,
-                          text=True).stdout.strip()
 
 
 def encode(circuit, wins, losses, kos):
@@ -229,36 +122,10 @@ def check_tree():
 
 
 def main():
-    env = dict(os.environ)
-    # The window manager activates velmar's window, which is what makes Orca speak of it; it
-    # has to manage the screen before velmar starts.
-    ready = os.path.join(WORK, "openbox.ready")
-    window_manager = start("openbox", ["openbox", "--startup", f"touch {ready}"])
+    orca, launcher = start_desktop(WORK)
 
-    def managing():
-        if window_manager.poll() is not None:
-            with open(os.path.join(WORK, "openbox.log"), encoding="utf-8", errors="replace") as log:
-                raise Failure(f"openbox ended with status {window_manager.returncode}: {log.read().strip()}")
-        return os.path.exists(ready)
-
-    wait_until("openbox managing the screen", managing)
-    launcher = start("at-spi-bus", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-    subprocess.run(["gsettings", "set", "org.gnome.desktop.interface", "toolkit-accessibility", "true"],
-                   check=False, stderr=subprocess.DEVNULL)
-    orca = Orca(DEBUG_FILE)
-    # Orca writes its debug file through a buffer, which holds the last lines back for as long
-    # as Orca has nothing more to say; to a terminal it writes line by line. So the debug file
-    # it is given is a terminal, whose lines go on into DEBUG_FILE as they come.
-    master, terminal = os.openpty()
-    tty.setraw(terminal)
-    threading.Thread(target=copy_terminal, args=(master,), daemon=True).start()
-    # No synthesizer on a virtual display: Orca is told at once that Speech Dispatcher will not
-    # start, rather than waiting on one, and logs what it would have said.
-    start("orca", ["orca", "--replace", "--debug-file", os.ttyname(terminal)], env=dict(env, SPEECHD_CMD="/bin/false"))
-    orca.expect("Screen reader on.")
-
-    app_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    first = start("velmar", [VELMAR], env=app_env)
+    app_env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    first = start(WORK, "velmar", [VELMAR], env=app_env)
 
     print("The window opens: the circuit buttons by name and state", flush=True)
     orca.expect(f"{CAPTION} frame.", "Minor.", "selected radio button")
@@ -360,7 +227,7 @@ def main():
     # stopped, the answer comes only after the window manager has activated the window.
     launcher.send_signal(signal.SIGSTOP)
     try:
-        start("velmar-late", [VELMAR], env=app_env)
+        start(WORK, "velmar-late", [VELMAR], env=app_env)
         wait_until("the window active", lambda: active_window_name() == CAPTION)
         time.sleep(1.0)
     finally:
@@ -370,12 +237,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-        status = 0
-    except (Failure, AssertionError, subprocess.CalledProcessError) as failure:
-        print(f"FAILED: {failure!r}", file=sys.stderr, flush=True)
-        status = 1
-    finally:
-        stop_all()
-    sys.exit(status)
+    run(main)

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The window through Debian's screen reader, Orca: on a virtual display of its own, in a D-Bus
-# session of its own with the accessibility bus, under a window manager, with a home folder of
-# its own for Orca's settings. orca_test.py drives velmar with real keys and reads what Orca
-# says from its debug file.
-#   run.sh VELMAR VELMAR_CLI
+# A test through Debian's screen reader, Orca: on a virtual display of its own, in a D-Bus
+# session of its own, with a home folder of its own for Orca's settings. The test (a Python
+# script that uses orcasession.py beside this one) starts the window manager, the accessibility
+# bus, Orca and the program, drives it with real keys and reads what Orca says from its debug
+# file. The script gets ARGS and then the work folder, which keeps the logs of a failed run.
+#   run.sh SCRIPT [ARGS...]
 set -euo pipefail
 
 # In namespaces of its own. A process namespace: "orca --replace" ends every other Orca of the
@@ -33,8 +34,8 @@ fi
 mkdir -p /tmp/.X11-unix
 mount -t tmpfs -o mode=1777 velmar-orca-x11 /tmp/.X11-unix
 
-velmar=$(realpath "$1")
-cli=$(realpath "$2")
+script=$1
+shift
 here=$(cd "$(dirname "$0")" && pwd)
 
 for tool in Xvfb dbus-run-session orca openbox xdotool gsettings /usr/libexec/at-spi-bus-launcher; do
@@ -76,7 +77,7 @@ done
 export DISPLAY=":$display"
 
 status=0
-dbus-run-session -- /usr/bin/python3 "$here/orca_test.py" "$velmar" "$cli" "$work" || status=$?
+PYTHONPATH="$here${PYTHONPATH:+:$PYTHONPATH}" dbus-run-session -- /usr/bin/python3 "$script" "$@" "$work" || status=$?
 if [ "$status" -ne 0 ]; then
     keep=1
     echo "run.sh: the logs are in $work" >&2

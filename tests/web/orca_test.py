@@ -1,0 +1,112 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""The web page as a blind user meets it, through Debian's Orca in Debian's Chromium.
+
+Run by tests/orca/run.sh inside a D-Bus session of its own, on a virtual display: starts a window
+manager, the accessibility bus and Orca with its debug file (orcasession.py), serves the site on
+the loopback address and opens it in Chromium with its accessibility on; then presses keys with
+xdotool, as the X server delivers them, and waits for what Orca says: each result once, whole.
+
+    orca_test.py SITE SERVE_MJS VELMAR_CLI WORK_FOLDER
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+from orcasession import Failure, loopback_up, run, start, start_desktop, wait_until, xdotool
+
+SITE, SERVE, CLI, WORK = sys.argv[1:5]
+
+
+def encode(circuit, wins, losses, kos):
+    """The password and verdict that the codec gives a record, through velmar-cli."""
+    line = subprocess.run([CLI, "encode", circuit, str(wins), str(losses), str(kos)], check=True,
+                          capture_output=True, text=True).stdout.strip()
+    password, verdict = line.split("\t")
+    return password, verdict
+
+
+def result(change, record):
+    password, verdict = encode(*record)
+    return f"{change}. Password {password}. {verdict}"
+
+
+def page_title():
+    with open(os.path.join(SITE, "index.html"), encoding="utf-8") as page:
+        return re.search(r"<title>(.*?)</title>", page.read()).group(1)
+
+
+def main():
+    loopback_up()
+    orca, _ = start_desktop(WORK)
+
+    server_log = os.path.join(WORK, "serve.log")
+    start(WORK, "serve", ["node", SERVE, SITE, "0"])
+
+    def address():
+        with open(server_log, encoding="utf-8") as log:
+            found = re.search(r" at (http://\S+) ", log.read())
+        return found and found.group(1)
+
+    url = wait_until("the site served", address)
+    chromium = ["chromium", "--force-renderer-accessibility", f"--user-data-dir={WORK}/profile",
+                "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                "--no-first-run", "--no-default-browser-check", "--window-size=1000,760", url]
+    if os.getuid() == 0:
+        chromium.insert(1, "--no-sandbox")
+    start(WORK, "chromium", chromium)
+    orca.expect("Chromium frame.")
+    # Orca reads the page as it loads, and may put its caret in a form field; the keys come
+    # once it has been quiet for a while.
+    quiet_since = [time.monotonic(), len(orca.said())]
+
+    def quiet():
+        count = len(orca.said())
+        if count != quiet_since[1]:
+            quiet_since[:] = [time.monotonic(), count]
+        return time.monotonic() - quiet_since[0] > 5
+    wait_until("Orca done with the page's loading", quiet)
+    print("  Orca said while the page loaded: " + " / ".join(repr(u) for u in orca.since_last()), flush=True)
+    orca.heard = len(orca.said())
+
+    print("Tab to the wins list; Down: the change, the password and the verdict, once", flush=True)
+    for _ in range(8):
+        xdotool("key", "Tab")
+        try:
+            orca.expect("Wins combo box.", patience=5)
+            break
+        except Failure:
+            pass
+    else:
+        raise Failure("Tab did not reach the wins list")
+    xdotool("key", "Down")
+    orca.expect_once(result("1", ("Minor", 1, 0, 0)))
+    # Faster than anyone reads: five steps 80 ms apart end in the last one's result.
+    xdotool("key", "--delay", "80", "Down", "Down", "Down", "Down", "Down")
+    orca.expect_once(result("6", ("Minor", 6, 0, 0)))
+
+    print("A typed password and Enter: the record, the password and the verdict", flush=True)
+    xdotool("key", "Tab", "Tab", "Tab")
+    orca.expect(f"Password entry {encode('Minor', 6, 0, 0)[0]} selected.")
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "100", "9300184531")
+    xdotool("key", "Return")
+    orca.expect_once(result("World, wins 50, losses 2, KOs 20", ("World", 50, 2, 20)))
+
+    print("A refused password: the refusal and how many repairs follow", flush=True)
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "100", "1345564381")
+    xdotool("key", "Return")
+    refusal = "Invalid Checksum! One valid password is one change away."
+    orca.expect_once(refusal)
+    # The same refusal again is heard again.
+    xdotool("key", "Return")
+    orca.expect_once(refusal)
+    print("passed", flush=True)
+
+
+if __name__ == "__main__":
+    run(main)
