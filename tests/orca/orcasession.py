@@ -111,6 +111,25 @@ class Orca:
         if heard.count(utterance) != 1:
             raise Failure(f"Orca said {utterance!r} {heard.count(utterance)} times: {heard!r}")
 
+    def answer_to(self, action, quiet=1.0, needed=True):
+        """Does the action, then waits until Orca has said something (unless not needed) and has
+        then been quiet for a while; returns what it said since the last expectation, which it
+        consumes."""
+        heard = self.heard
+        start = len(self.said())
+        action()
+        last = [len(self.said()), time.monotonic()]
+
+        def answered():
+            count = len(self.said())
+            if count != last[0]:
+                last[:] = [count, time.monotonic()]
+            return (count > start or not needed) and time.monotonic() - last[1] > quiet
+
+        wait_until("Orca answering", answered)
+        self.heard = len(self.said())
+        return self.said()[heard:self.heard]
+
     def since_last(self):
         """What Orca has said since the last expectation."""
         return self.said()[self.heard:]

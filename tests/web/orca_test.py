@@ -14,7 +14,6 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 from orcasession import Failure, loopback_up, run, start, start_desktop, wait_until, xdotool
 
@@ -32,11 +31,6 @@ def encode(circuit, wins, losses, kos):
 def result(change, record):
     password, verdict = encode(*record)
     return f"{change}. Password {password}. {verdict}"
-
-
-def page_title():
-    with open(os.path.join(SITE, "index.html"), encoding="utf-8") as page:
-        return re.search(r"<title>(.*?)</title>", page.read()).group(1)
 
 
 def main():
@@ -61,25 +55,16 @@ def main():
     orca.expect("Chromium frame.")
     # Orca reads the page as it loads, and may put its caret in a form field; the keys come
     # once it has been quiet for a while.
-    quiet_since = [time.monotonic(), len(orca.said())]
-
-    def quiet():
-        count = len(orca.said())
-        if count != quiet_since[1]:
-            quiet_since[:] = [time.monotonic(), count]
-        return time.monotonic() - quiet_since[0] > 5
-    wait_until("Orca done with the page's loading", quiet)
-    print("  Orca said while the page loaded: " + " / ".join(repr(u) for u in orca.since_last()), flush=True)
-    orca.heard = len(orca.said())
+    loading = orca.answer_to(lambda: None, quiet=5.0, needed=False)
+    print("  Orca said while the page loaded: " + " / ".join(repr(u) for u in loading), flush=True)
 
     print("Tab to the wins list; Down: the change, the password and the verdict, once", flush=True)
+    # Where Tab starts depends on where Orca left its caret as the page loaded; each Tab is
+    # answered before the next, as a listener would wait.
     for _ in range(8):
-        xdotool("key", "Tab")
-        try:
-            orca.expect("Wins combo box.", patience=5)
+        if "Wins combo box." in orca.answer_to(lambda: xdotool("key", "Tab")):
+            print("  Orca said: 'Wins combo box.'", flush=True)
             break
-        except Failure:
-            pass
     else:
         raise Failure("Tab did not reach the wins list")
     xdotool("key", "Down")
