@@ -493,12 +493,18 @@ for (const colorScheme of ['light', 'dark']) {
                 }).map(e => e.id || `${e.tagName}.${e.className}`);
                 const spilling = [...document.querySelectorAll('#lstRepair button, #cmdDecode, #mnuReset')]
                     .filter(b => b.scrollWidth > b.clientWidth + 0.5).map(b => b.id || b.textContent);
-                return { pairs, outside, spilling, scrollWidth: document.documentElement.scrollWidth, dark: matchMedia('(prefers-color-scheme: dark)').matches };
+                // Room under the card, as much as above it.
+                const card = document.getElementById('frmVelmar').getBoundingClientRect();
+                const below = document.documentElement.scrollHeight - (card.bottom + scrollY);
+                return { pairs, outside, spilling, below, above: card.top + scrollY,
+                    scrollWidth: document.documentElement.scrollWidth, dark: matchMedia('(prefers-color-scheme: dark)').matches };
             });
             assert.equal(layout.dark, colorScheme === 'dark', where);
             assert.deepEqual(layout.outside, [], where);
             assert.deepEqual(layout.spilling, [], where);
             assert.ok(layout.scrollWidth <= width, `${where}: the page scrolls sideways: ${layout.scrollWidth}`);
+            if (width >= 1280)
+                assert.ok(layout.below >= layout.above - 0.5, `${where}: ${layout.below} pixels under the card, ${layout.above} above it`);
             assert.ok(layout.pairs.length > 15, where);
             for (const { what, fg, bg, border } of layout.pairs) {
                 const ratio = contrast(fg, bg);
