@@ -184,8 +184,13 @@ void tst_I18n::cleanup()
 void tst_I18n::everyCatalogueIsBuiltIn()
 {
     QStringList expected{u"velmar_en.qm"_s};
-    for (const QString &language : languages())
+    for (const QString &language : languages()) {
         expected.append(u"velmar_%1.qm"_s.arg(language));
+        // A language that Velmar has only in one country's form is there as the language alone.
+        const QString alone = language.section(u'_', 0, 0);
+        if (alone != language && !languages().contains(alone))
+            expected.append(u"velmar_%1.qm"_s.arg(alone));
+    }
 #ifdef VELMAR_PSEUDO_LOCALE
     expected.append(u"velmar_en_XA.qm"_s);
 #endif
@@ -220,6 +225,11 @@ void tst_I18n::followsTheSystemLanguage_data()
 
     QTest::newRow("LANG German") << QStringList{u"LANG=de_DE.UTF-8"_s} << u"de"_s;
     QTest::newRow("LANG Brazilian Portuguese") << QStringList{u"LANG=pt_BR.UTF-8"_s} << u"pt_BR"_s;
+    // Portuguese readers anywhere are better served by Brazilian Portuguese than by English.
+    QTest::newRow("LANG Portuguese of Portugal") << QStringList{u"LANG=pt_PT.UTF-8"_s} << u"pt_BR"_s;
+    QTest::newRow("LANGUAGE Portuguese of Portugal") << QStringList{u"LANGUAGE=pt_PT"_s} << u"pt_BR"_s;
+    QTest::newRow("LANGUAGE Angolan Portuguese, then German") << QStringList{u"LANGUAGE=pt_AO:de"_s} << u"pt_BR"_s;
+    QTest::newRow("LANGUAGE Portuguese") << QStringList{u"LANGUAGE=pt"_s} << u"pt_BR"_s;
     QTest::newRow("Mexican Spanish: Spanish") << QStringList{u"LANG=es_MX.UTF-8"_s} << u"es"_s;
     QTest::newRow("Canadian French: French") << QStringList{u"LANG=fr_CA.UTF-8"_s} << u"fr"_s;
     QTest::newRow("LC_MESSAGES over LANG") << QStringList{u"LANG=de_DE.UTF-8"_s, u"LC_MESSAGES=ja_JP.UTF-8"_s}
