@@ -93,4 +93,20 @@ std::string groupedPassword(const PasswordDigits &digits)
     return {text.data(), text.size()};
 }
 
+std::string spokenPassword(const PasswordDigits &digits)
+{
+    std::string spoken;
+    std::size_t next = 0;
+    for (const char c : GroupedPasswordShape) {
+        if (c == ' ') {
+            spoken += ',';
+            continue;
+        }
+        if (!spoken.empty())
+            spoken += ' ';
+        spoken += static_cast<char>('0' + digits[next++]);
+    }
+    return spoken;
+}
+
 } // namespace velmar

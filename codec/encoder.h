@@ -32,6 +32,12 @@ static_assert(std::string_view(groupedPasswordText({}).data(), GroupedPasswordSh
 
 [[nodiscard]] std::string groupedPassword(const PasswordDigits &digits);
 
+// The password as a screen reader should be handed it: each digit a word of its own and the
+// groups apart, "3 3 2, 9 7 7, 8 3 9 5". Handed "332 977 8395", a speech synthesizer reads
+// three large numbers ("three hundred and thirty-two..."), which a player cannot copy into the
+// game; single digits are read as digits in every language.
+[[nodiscard]] std::string spokenPassword(const PasswordDigits &digits);
+
 // groupedPasswordText(encodePassword(record)), made in one go, for whatever writes millions.
 [[nodiscard]] GroupedPasswordText encodeGroupedPassword(const Record &record);
 

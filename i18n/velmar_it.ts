@@ -112,7 +112,7 @@
     <message>
         <source>Password %1. %2</source>
         <comment>screen reader: the password and its verdict</comment>
-        <extracomment>Said by the screen reader after each change: %1 is the password as the box shows it (&quot;134 556 4380&quot;), %2 the status line&apos;s verdict, a sentence of its own.</extracomment>
+        <extracomment>Said by the screen reader after each change: %1 is the password, digit by digit in the box&apos;s groups (&quot;1 3 4, 5 5 6, 4 3 8 0&quot;, so that it is read as digits, not as numbers), %2 the status line&apos;s verdict, a sentence of its own.</extracomment>
         <translation>Password %1. %2</translation>
     </message>
     <message>

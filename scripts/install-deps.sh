@@ -8,11 +8,12 @@
 #                              page with the built module and serves it (build-web.sh --serve)
 #   install-deps.sh test       the run and web sets, and the test tools: GoogleTest, Benchmark,
 #                              clang and LLVM for fuzzing, the desktop-file and AppStream
-#                              validators, lintian, Node.js, npm and Chromium, the screen
-#                              reader Orca with the accessibility bus, a window manager and
-#                              xdotool, the Unicode data that velmar-cli's escaping is
-#                              checked against, a Japanese font for the window's Japanese
-#                              texts, and shellcheck
+#                              validators, lintian, Node.js, npm, Chromium and Firefox ESR,
+#                              the screen reader Orca with the accessibility bus, a window
+#                              manager and xdotool, the speech synthesizer espeak-ng whose
+#                              reading of passwords is checked, the Unicode data that
+#                              velmar-cli's escaping is checked against, a Japanese font for
+#                              the window's Japanese texts, and shellcheck
 #   install-deps.sh windows    the above's run set, and the cross build for Windows: MinGW-w64,
 #                              Wine, NSIS and the tools of its tests
 #   install-deps.sh qt-source  a deb-src entry for this machine's Debian release, from which the
@@ -33,6 +34,7 @@ test=(
     desktop-file-utils appstream dpkg-dev file groff-base lintian
     chromium firefox-esr
     orca python3-pyatspi at-spi2-core dbus-daemon libglib2.0-bin dconf-gsettings-backend openbox xdotool
+    espeak-ng
     unicode-data
     shellcheck
 )

@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QStringList>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -256,7 +257,11 @@ void Accessibility::namePopup(QComboBox *list)
 Announcer::Announcer(QLabel *statusLine)
     : QObject(statusLine)
     , line(statusLine)
+    , quiet(new QTimer(this))
 {
+    quiet->setSingleShot(true);
+    quiet->setInterval(QuietTime);
+    connect(quiet, &QTimer::timeout, this, &Announcer::sayPending);
 }
 
 void Announcer::announce(const QString &text)
@@ -264,15 +269,11 @@ void Announcer::announce(const QString &text)
     if (!line->isVisible())
         return;
     pending = text;
-    if (scheduled)
-        return;
-    scheduled = true;
-    QMetaObject::invokeMethod(this, &Announcer::sayPending, Qt::QueuedConnection);
+    quiet->start();
 }
 
 void Announcer::sayPending()
 {
-    scheduled = false;
     said = pending;
     emit announced(said);
     if (!QAccessible::isActive())

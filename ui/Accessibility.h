@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QLabel;
+class QTimer;
 
 namespace Accessibility {
 
@@ -33,15 +34,22 @@ void namePopup(QComboBox *list);
 // Says a result through the screen reader, as a notification in the status line: the
 // window's results (a new password and its verdict, a decoded record) land in controls that
 // do not have the focus, and no screen reader reads those out by itself. What is announced
-// is said once the event that caused it has been handled, after any focus change that the
-// same event made, so that the screen reader does not read the new focus over it; a later
-// announcement during the same event replaces an earlier one. Nothing is said for a window
-// that is not shown.
+// is said a moment later (QuietTime), after any focus change that the same event made, so
+// that the screen reader does not read the new focus over it; an announcement within that
+// moment replaces the one before and waits anew. So a burst of changes (a number typed into
+// a list, an arrow key held down) is said once, as it ends, with its final result: said at
+// each step, the announcements would queue up in the screen reader, which reads each
+// notification's name when it gets to it, and so the final one many times over. Nothing is
+// said for a window that is not shown.
 class Announcer : public QObject
 {
     Q_OBJECT
 
 public:
+    // How long the window waits after the last change before saying its result: short enough
+    // to follow a key at once, longer than the gaps in typing or a key's repeat.
+    static constexpr int QuietTime = 200; // milliseconds
+
     explicit Announcer(QLabel *statusLine);
 
     void announce(const QString &text);
@@ -56,7 +64,7 @@ private:
     void sayPending();
 
     QLabel *const line;
+    QTimer *const quiet;
     QString pending;
     QString said;
-    bool scheduled = false;
 };

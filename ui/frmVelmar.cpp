@@ -566,9 +566,11 @@ void frmVelmar::showInvalidChecksum()
 
 void frmVelmar::announceResult(const QString &change)
 {
-    //: Said by the screen reader after each change: %1 is the password as the box shows it
-    //: ("134 556 4380"), %2 the status line's verdict, a sentence of its own.
-    const QString result = tr("Password %1. %2", "screen reader: the password and its verdict").arg(txtPW->text(), lblStatus->text());
+    //: Said by the screen reader after each change: %1 is the password, digit by digit in the
+    //: box's groups ("1 3 4, 5 5 6, 4 3 8 0", so that it is read as digits, not as numbers),
+    //: %2 the status line's verdict, a sentence of its own.
+    const QString result = tr("Password %1. %2", "screen reader: the password and its verdict")
+                               .arg(QString::fromStdString(velmar::spokenPassword(passwordDigits(txtPW))), lblStatus->text());
     //: Said by the screen reader: %1 is what changed (a list's new number, or a decoded record),
     //: %2 the password and the verdict.
     announcer->announce(change.isEmpty() ? result : tr("%1. %2", "screen reader: what changed, then the result").arg(change, result));

@@ -90,6 +90,12 @@ TEST(Encoder, GroupedTextHasBlanksAtTheFourthAndEighthCharacters)
     EXPECT_EQ(groupedPassword({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), "012 345 6789");
 }
 
+TEST(Encoder, SpokenPasswordIsEachDigitAWordInTheShownGroups)
+{
+    EXPECT_EQ(spokenPassword({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}), "0 1 2, 3 4 5, 6 7 8 9");
+    EXPECT_EQ(spokenPassword({3, 3, 2, 9, 7, 7, 8, 3, 9, 5}), "3 3 2, 9 7 7, 8 3 9 5");
+}
+
 TEST(Encoder, NoSelectionDuringStartUpIsEncodedWithoutFailing)
 {
     // The lists have no selection (-1) while the window fills them: wins and KOs set no

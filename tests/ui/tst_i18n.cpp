@@ -24,7 +24,9 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScopeGuard>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QTranslator>
 
@@ -172,6 +174,8 @@ private slots:
     void everyCaptionFits_data();
     void everyCaptionFits();
     void pseudoLocaleLeavesNothingInEnglish();
+    void passwordsAreHeardAsDigits_data();
+    void passwordsAreHeardAsDigits();
 };
 
 void tst_I18n::cleanup()
@@ -451,6 +455,66 @@ void tst_I18n::pseudoLocaleLeavesNothingInEnglish()
         QVERIFY2(text.startsWith(u'[') && text.endsWith(u']'), qPrintable(u"not translated: \"%1\""_s.arg(text)));
     }
 #endif
+}
+
+// What a screen reader is handed of a password, through Debian's speech synthesizer, espeak-ng,
+// in the voice of each language: its phonemes (-x) hold one word per digit, each the word that
+// digit alone is. Handed the password as the box shows it, espeak-ng reads three large numbers.
+void tst_I18n::passwordsAreHeardAsDigits_data()
+{
+    addLanguageRows(false);
+}
+
+void tst_I18n::passwordsAreHeardAsDigits()
+{
+    QFETCH(QString, language);
+#ifdef Q_OS_WIN
+    QSKIP("espeak-ng is Debian's; what Windows screen readers hand their voices is not tried");
+#endif
+    const QString espeak = QStandardPaths::findExecutable(u"espeak-ng"_s);
+    QVERIFY2(!espeak.isEmpty(), "espeak-ng is missing; scripts/install-deps.sh test installs it");
+    QVERIFY(useLanguage(language));
+    WindowFixture f;
+    QVERIFY(f.ready());
+    auto *const announcer = f.window->findChild<Announcer *>();
+    QSignalSpy announced(announcer, &Announcer::announced);
+    f.c.select(1, 45, 1, 12);
+    QVERIFY(announced.wait());
+    const QString shown = f.c.txtPW->text();
+    QCOMPARE(shown, u"380 456 8809"_s);
+    const QString said = announcer->text();
+    QVERIFY2(!said.contains(shown), qPrintable(said));
+    const QString digits = u"3 8 0, 4 5 6, 8 8 0 9"_s;
+    QVERIFY2(said.contains(digits), qPrintable(said));
+
+    // espeak-ng's voices are named "de", "pt-br"...
+    const QString voice = language.toLower().replace(u'_', u'-');
+    const auto phonemes = [&](const QString &text) {
+        QProcess speak;
+        speak.start(espeak, {u"-q"_s, u"-x"_s, u"-v"_s, voice, text});
+        if (!speak.waitForFinished(60'000) || speak.exitCode() != 0)
+            return QStringList{u"espeak-ng failed: "_s + QString::fromUtf8(speak.readAllStandardError())};
+        return QString::fromUtf8(speak.readAllStandardOutput()).split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts);
+    };
+    // A word's sounds without stress and pause marks; the first two tell the digits apart,
+    // where the end of a word may change with the next (Portuguese "tres" before a vowel).
+    const auto start = [](QString word) {
+        word.remove(QRegularExpression(u"[',_!:#|;]|\\(\\w+\\)"_s));
+        return word.left(2);
+    };
+    const auto heard = [&](const QString &text) {
+        QStringList starts;
+        for (const QString &word : phonemes(text))
+            starts.append(start(word));
+        return starts;
+    };
+    QStringList alone;
+    for (const QChar digit : shown) {
+        if (digit != u' ')
+            alone.append(start(phonemes(digit).join(QString())));
+    }
+    QCOMPARE(heard(digits), alone);
+    QVERIFY2(heard(shown) != alone, "the shown password would be heard as digits too");
 }
 
 QTEST_MAIN(tst_I18n)

@@ -24,13 +24,27 @@ Announcer *announcerOf(const frmVelmar &window)
     return window.findChild<Announcer *>();
 }
 
+// A password as the box shows it ("380 456 8809"), digit by digit as a screen reader gets
+// it: "3 8 0, 4 5 6, 8 8 0 9".
+QString spoken(const QString &shown)
+{
+    QStringList groups;
+    for (const QString &group : shown.split(u' ')) {
+        QStringList digits;
+        for (const QChar digit : group)
+            digits.append(digit);
+        groups.append(digits.join(u' '));
+    }
+    return groups.join(u", "_s);
+}
+
 // What the window says after a change, in the run's language: what changed, if anything, then
-// the password and the verdict. In English: "46. Password 380 456 8809. Password Valid."
+// the password and the verdict. In English: "46. Password 3 8 0, 4 5 6, 8 8 0 9. Password Valid."
 QString said(const QString &change, const QString &password, const char *verdict)
 {
     const QString result = QCoreApplication::translate(CodecTexts::Context, "Password %1. %2",
                                                        "screen reader: the password and its verdict")
-                               .arg(password, shownText(verdict));
+                               .arg(spoken(password), shownText(verdict));
     if (change.isEmpty())
         return result;
     return QCoreApplication::translate(CodecTexts::Context, "%1. %2", "screen reader: what changed, then the result")
@@ -60,6 +74,7 @@ private slots:
     void statusLineIsAStatusBarWithItsNotification();
     void announcements_data();
     void announcements();
+    void aBurstOfChangesIsSaidOnceAsItEnds();
     void announcementComesAfterTheFocusMoves();
     void refusalIsLeftToTheErrorBox();
 };
@@ -183,7 +198,7 @@ void tst_ScreenReader::announcements_data()
     // In English, word for word.
     if (inEnglish()) {
         QTest::newRow("English") << u"enter 930 018 4531"_s
-                                 << u"World, wins 50, losses 2, KOs 20. Password 930 018 4531. Password Valid."_s;
+                                 << u"World, wins 50, losses 2, KOs 20. Password 9 3 0, 0 1 8, 4 5 3 1. Password Valid."_s;
     }
 }
 
@@ -231,6 +246,37 @@ void tst_ScreenReader::announcements()
     QCOMPARE(announced.first().at(0).toString(), said);
     QTest::qWait(50);
     QCOMPARE(announced.count(), 1);
+}
+
+// A number typed into a list and an arrow key held down: one announcement, of the final
+// result, once the keys stop; each step's would queue up in the screen reader. The keys come
+// one event-loop pass apart, as a person's do.
+void tst_ScreenReader::aBurstOfChangesIsSaidOnceAsItEnds()
+{
+    WindowFixture f;
+    QVERIFY(f.ready());
+    const Controls &c = f.c;
+    QSignalSpy announced(announcerOf(*f.window), &Announcer::announced);
+    c.cboWins->setFocus();
+    const auto key = [](Qt::Key k, const QString &text) {
+        pressKey(k, text);
+        QCoreApplication::processEvents();
+    };
+    key(Qt::Key_4, u"4"_s);
+    key(Qt::Key_2, u"2"_s);
+    for (int step = 0; step < 20; ++step)
+        key(Qt::Key_Down, QString());
+    QCOMPARE(c.cboWins->currentText().trimmed(), u"62"_s);
+    const QString final = said(u"62"_s, encoderPassword(0, 62, 0, 0), "Password Valid.");
+    QTRY_VERIFY(!announced.isEmpty() && announced.last().at(0).toString() == final);
+    QTest::qWait(2 * Announcer::QuietTime);
+    QStringList texts;
+    for (const QList<QVariant> &signal : announced)
+        texts.append(signal.at(0).toString());
+    QCOMPARE(texts.count(final), 1);
+    // Only a machine that stalls for longer than the quiet time between two keys says a step
+    // in between; the 22 steps are not said one by one.
+    QVERIFY2(texts.size() < 5, qPrintable(texts.join(u" | "_s)));
 }
 
 // Enter moves the focus to the Decode button, which a screen reader reads out; the result is

@@ -32,9 +32,14 @@ def encode(circuit, wins, losses, kos):
     return password, verdict
 
 
+def spoken(password):
+    """A password as the window hands it to a screen reader: "3 8 0, 4 5 6, 8 8 0 9"."""
+    return ", ".join(" ".join(group) for group in password.split(" "))
+
+
 def result(change, record):
     password, verdict = encode(*record)
-    said = f"Password {password}. {verdict}"
+    said = f"Password {spoken(password)}. {verdict}"
     return f"{change}. {said}" if change else said
 
 
@@ -147,6 +152,9 @@ def main():
     # 4 and 2 typed 350 ms apart: one number.
     xdotool("type", "--delay", "350", "42")
     orca.expect(result("42", ("Major", 42, 0, 0)))
+    # Down held for 20 steps (a key's repeat is 25 a second): the last step's result, once.
+    xdotool("key", "--delay", "40", *["Down"] * 20)
+    orca.expect_once(result("62", ("Major", 62, 0, 0)))
     xdotool("key", "Tab")
     orca.expect("Losses combo box.", "0.")
     xdotool("key", "Tab")
