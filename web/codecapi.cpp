@@ -156,6 +156,11 @@ uint32_t velmar_encode(int32_t circuit, int32_t wins, int32_t losses, int32_t ko
     return answer({text.data(), text.size()});
 }
 
+uint32_t velmar_spoken_password(uint32_t length)
+{
+    return answer(velmar::spokenPassword(velmar::readPasswordDigits(inputText(length))));
+}
+
 uint32_t velmar_status(int32_t wins, int32_t kos)
 {
     return answer(velmar::statusText(wins, kos));

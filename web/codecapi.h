@@ -58,6 +58,9 @@ VELMAR_EXPORT(velmar_shown_as_blank) int32_t velmar_shown_as_blank(uint32_t char
 
 // The record's password, grouped "000 000 0000"; no text for a record outside the ranges.
 VELMAR_EXPORT(velmar_encode) uint32_t velmar_encode(int32_t circuit, int32_t wins, int32_t losses, int32_t kos);
+// The password in the input buffer's first length bytes as a screen reader is handed it,
+// digit by digit in its groups: "1 3 4, 5 1 8, 4 3 8 0".
+VELMAR_EXPORT(velmar_spoken_password) uint32_t velmar_spoken_password(uint32_t length);
 // "Password Valid." or "Password Not Workable." for a record with these wins and KOs.
 VELMAR_EXPORT(velmar_status) uint32_t velmar_status(int32_t wins, int32_t kos);
 

@@ -98,6 +98,12 @@ export class Codec {
         return this.#text(this.#exports.velmar_status(wins, kos));
     }
 
+    // A password as a screen reader is handed it, "1 3 4, 5 1 8, 4 3 8 0": read as "134 518
+    // 4380", a voice says large numbers.
+    spoken(password) {
+        return this.#text(this.#exports.velmar_spoken_password(this.#input(password)));
+    }
+
     // text with every character that the password box shows as a blank (a tab, a line break)
     // made that blank.
     asShown(text) {
@@ -135,6 +141,10 @@ export class Codec {
 const element = id => document.getElementById(id);
 const isDigit = c => c >= '0' && c <= '9';
 const digitsOf = text => Array.from(text).filter(isDigit).join('');
+
+// How long after the last change a screen reader is told its result, in milliseconds: as long
+// as the window waits, longer than the gaps in typing or a key's repeat.
+export const quietTime = 200;
 
 // The page's own words (the tests read them too); the codec's come from the module.
 export const words = {
@@ -210,7 +220,7 @@ class Page {
             this.show({ verdict });
             return;
         }
-        const result = words.result(this.password.value, verdict);
+        const result = words.result(this.codec.spoken(this.password.value), verdict);
         const spoken = change === null ? result : words.changeThenResult(change, result);
         this.show({ before: spoken.slice(0, spoken.length - verdict.length), verdict });
     }
@@ -234,20 +244,19 @@ class Page {
     // before it and what follows after it. The line is one live region whose only spoken part
     // is that sentence, whole in one element: Orca reads the element that changed, so a
     // sentence split across elements would be heard in pieces, or only its changed piece.
-    // The same words again (a refusal repeated) are said again: the sentence is emptied first
-    // and filled a moment later.
+    // The sentence is set a moment after the last change (quietTime), as the window says its
+    // results: a burst of changes (an arrow key held on a list) is heard once, as it ends.
+    // The same words again (a refusal repeated) are said again: the sentence is emptied at
+    // once and filled after the moment.
     show({ before = '', verdict, after = '', refused = false }) {
         element('lblStatus').classList.toggle('refused', refused);
+        element('lblVerdict').textContent = verdict;
         clearTimeout(this.showLater);
         const said = element('lblSaid');
         const sentence = before + verdict + after;
-        element('lblVerdict').textContent = verdict;
-        if (said.textContent !== sentence) {
-            said.textContent = sentence;
-            return;
-        }
-        said.textContent = '';
-        this.showLater = setTimeout(() => { said.textContent = sentence; }, 100);
+        if (said.textContent === sentence)
+            said.textContent = '';
+        this.showLater = setTimeout(() => { said.textContent = sentence; }, quietTime);
     }
 
     // repairs: null hides the list; otherwise the list shows them under heading.

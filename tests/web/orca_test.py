@@ -28,9 +28,14 @@ def encode(circuit, wins, losses, kos):
     return password, verdict
 
 
+def spoken(password):
+    """A password as the page hands it to a screen reader: "3 8 0, 4 5 6, 8 8 0 9"."""
+    return ", ".join(" ".join(group) for group in password.split(" "))
+
+
 def result(change, record):
     password, verdict = encode(*record)
-    return f"{change}. Password {password}. {verdict}"
+    return f"{change}. Password {spoken(password)}. {verdict}"
 
 
 def main():
@@ -52,7 +57,9 @@ def main():
     if os.getuid() == 0:
         chromium.insert(1, "--no-sandbox")
     start(WORK, "chromium", chromium)
-    orca.expect("Chromium frame.")
+    # The window is said with the page's title, or before the page has one.
+    wait_until("Orca saying Chromium's window",
+               lambda: any(said.endswith("Chromium frame.") for said in orca.said()[orca.heard:]))
     # Orca reads the page as it loads, and may put its caret in a form field; the keys come
     # once it has been quiet for a while.
     loading = orca.answer_to(lambda: None, quiet=5.0, needed=False)

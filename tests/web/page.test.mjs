@@ -20,7 +20,7 @@ const site = process.env.VELMAR_SITE;
 assert.ok(site, 'set VELMAR_SITE to the built site (build-web/site)');
 const { serve } = await import(pathToFileURL(join(here, '../../tools/web/serve.mjs')).href);
 // The page's module as the page has it; a data: URL makes it a module for any Node.
-const { Codec, startingRecord } = await import(`data:text/javascript;base64,${readFileSync(join(site, 'velmar.js')).toString('base64')}`);
+const { Codec, quietTime, startingRecord } = await import(`data:text/javascript;base64,${readFileSync(join(site, 'velmar.js')).toString('base64')}`);
 const axeSource = readFileSync(createRequire(join(here, 'package.json')).resolve('axe-core/axe.min.js'), 'utf8');
 
 const timeout = 180_000;
@@ -105,8 +105,12 @@ async function shown(page) {
 }
 
 // What a screen reader is told: the status line's sentence, of which the line shows only the
-// verdict.
+// verdict, set a moment after the last change.
 const spoken = page => page.$eval('#lblSaid', said => said.textContent);
+const heard = (page, text) => page.waitForFunction(t => document.getElementById('lblSaid').textContent === t, {}, text)
+    .then(() => true, () => spoken(page));
+const heardStart = (page, text) => page.waitForFunction(t => document.getElementById('lblSaid').textContent.startsWith(t), {}, text)
+    .then(() => true, () => spoken(page));
 
 function expectRecord(actual, c, w, l, k) {
     assert.deepEqual(actual, {
@@ -183,15 +187,15 @@ test('every choice shows its password and verdict, and tells a screen reader wha
     const page = await openPage();
     await page.click('label:has(#optTitle2)');
     expectRecord(await shown(page), 2, 0, 0, 0);
-    assert.equal(await spoken(page), `Password ${passwordOf(2, 0, 0, 0)}. ${codec.status(0, 0)}`);
+    assert.equal(await heard(page, `Password ${codec.spoken(passwordOf(2, 0, 0, 0))}. ${codec.status(0, 0)}`), true);
     await page.select('#cboWins', '50');
     expectRecord(await shown(page), 2, 50, 0, 0);
-    assert.equal(await spoken(page), `50. Password ${passwordOf(2, 50, 0, 0)}. ${codec.status(50, 0)}`);
+    assert.equal(await heard(page, `50. Password ${codec.spoken(passwordOf(2, 50, 0, 0))}. ${codec.status(50, 0)}`), true);
     await page.focus('#cboLoss');
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('ArrowDown');
     expectRecord(await shown(page), 2, 50, 2, 0);
-    assert.equal(await spoken(page), `2. Password ${passwordOf(2, 50, 2, 0)}. ${codec.status(50, 0)}`);
+    assert.equal(await heard(page, `2. Password ${codec.spoken(passwordOf(2, 50, 2, 0))}. ${codec.status(50, 0)}`), true);
     await page.select('#cboKO', '20');
     expectRecord(await shown(page), 2, 50, 2, 20);
     assert.equal((await shown(page)).password, '930 018 4531');
@@ -206,6 +210,25 @@ test('every choice shows its password and verdict, and tells a screen reader wha
     await clearAndType(page, '123');
     await page.click('label:has(#optTitle1)');
     expectRecord(await shown(page), 1, 50, 2, 20);
+    // A burst of changes, as an arrow key held on a list makes, is told once, as it ends.
+    await page.evaluate(() => {
+        window.saidTexts = [];
+        const said = document.getElementById('lblSaid');
+        new MutationObserver(() => window.saidTexts.push(said.textContent))
+            .observe(said, { childList: true, characterData: true, subtree: true });
+    });
+    await page.focus('#cboWins');
+    for (let step = 0; step < 10; ++step)
+        await page.keyboard.press('ArrowDown');
+    expectRecord(await shown(page), 1, 60, 2, 20);
+    const last = `60. Password ${codec.spoken(passwordOf(1, 60, 2, 20))}. ${codec.status(60, 20)}`;
+    assert.equal(await heard(page, last), true);
+    await sleep(3 * quietTime);
+    const told = await page.evaluate(() => window.saidTexts.filter(text => text !== ''));
+    assert.equal(told.filter(text => text === last).length, 1, told.join(' | '));
+    // Only a machine that stalls for longer than the quiet moment between two keys tells a
+    // step in between.
+    assert.ok(told.length < 5, told.join(' | '));
     await page.close();
 });
 
@@ -245,7 +268,7 @@ test('Enter and the Decode button decode; an accepted password selects its recor
     await clearAndType(page, '9300184531');
     await page.keyboard.press('Enter');
     expectRecord(await shown(page), 2, 50, 2, 20);
-    assert.equal(await spoken(page), `World, wins 50, losses 2, KOs 20. Password 930 018 4531. ${codec.status(50, 20)}`);
+    assert.equal(await heard(page, `World, wins 50, losses 2, KOs 20. Password 9 3 0, 0 1 8, 4 5 3 1. ${codec.status(50, 20)}`), true);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'txtPW');
     await clearAndType(page, '134556 4380');
     await page.click('#cmdDecode');
@@ -263,7 +286,7 @@ test('a refused password keeps the choice, says so and lists its repairs', { tim
     assert.deepEqual(await shown(page), { ...before, password: '1345564381', status: codec.refusalText });
     const expected = codec.repair('1345564381');
     assert.equal(expected.length, 1);
-    assert.equal(await spoken(page), `${codec.refusalText} One valid password is one change away.`);
+    assert.equal(await heard(page, `${codec.refusalText} One valid password is one change away.`), true);
     const entries = await page.$$eval('#lstRepair button', buttons => buttons.map(b => b.textContent));
     assert.equal(entries.length, expected.length);
     assert.ok(entries[0].startsWith(expected[0].password) && entries[0].endsWith(expected[0].change), entries[0]);
@@ -288,7 +311,7 @@ test('a refused password keeps the choice, says so and lists its repairs', { tim
     await page.keyboard.press('Enter');
     const { circuit, wins, losses, kos } = expected[0].record;
     expectRecord(await shown(page), circuit, wins, losses, kos);
-    assert.ok((await spoken(page)).startsWith(`${codec.circuitNames[circuit]}, wins ${wins}, losses ${losses}, KOs ${kos}. `));
+    assert.equal(await heardStart(page, `${codec.circuitNames[circuit]}, wins ${wins}, losses ${losses}, KOs ${kos}. `), true);
     assert.equal(await page.$eval('#grpRepair', group => group.hidden), true);
     await page.waitForFunction(() => document.activeElement.id === 'txtPW');
     await page.close();
@@ -332,7 +355,7 @@ test('Reset goes back to the starting record', { timeout }, async () => {
     await page.click('#mnuReset');
     const { circuit, wins, losses, kos } = startingRecord;
     expectRecord(await shown(page), circuit, wins, losses, kos);
-    assert.ok((await spoken(page)).startsWith(`${codec.circuitNames[circuit]}, wins ${wins}, losses ${losses}, KOs ${kos}. `));
+    assert.equal(await heardStart(page, `${codec.circuitNames[circuit]}, wins ${wins}, losses ${losses}, KOs ${kos}. `), true);
     await page.close();
 });
 
