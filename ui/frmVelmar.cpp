@@ -194,6 +194,10 @@ void widenForTitle(QMessageBox &box)
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+//: The button beside the password box: reads the typed password back into its record. It
+//: has no access key. The button is narrow; the window grows for a longer word.
+constexpr const char *DecodeCaption = QT_TRANSLATE_NOOP("frmVelmar", "Decode");
+
 // A fixed single border: minimise and close, but no maximise.
 constexpr Qt::WindowFlags WindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
@@ -220,9 +224,7 @@ frmVelmar::frmVelmar(QWidget *parent)
     : QMainWindow(parent, WindowFlags)
     , client(new QWidget(this))
     , txtPW(new QLineEdit(client))
-    //: The button beside the password box: reads the typed password back into its record. It
-    //: has no access key. The button is narrow; the window grows for a longer word.
-    , cmdDecode(new QPushButton(tr("Decode"), client))
+    , cmdDecode(new QPushButton(tr(DecodeCaption), client))
     , cboKO(new QComboBox(client))
     , cboLoss(new QComboBox(client))
     , cboWins(new QComboBox(client))
@@ -374,9 +376,14 @@ qreal frmVelmar::scaleAcross(qreal fontScale)
         need(r, buttonOverhead(button, QStyle::SE_RadioButtonContents)
                     + button->fontMetrics().horizontalAdvance(button->text()));
     }
+    // The Decode button keeps, beside a longer caption, the room that the English one has.
     placeAtFontScale(cmdDecode, Layout::cmdDecode);
-    need(Layout::cmdDecode, buttonOverhead(cmdDecode, QStyle::SE_PushButtonContents)
-                                + cmdDecode->fontMetrics().horizontalAdvance(cmdDecode->text()));
+    const int decodeOverhead = buttonOverhead(cmdDecode, QStyle::SE_PushButtonContents);
+    const QFontMetrics decodeMetrics = cmdDecode->fontMetrics();
+    const int english = decodeMetrics.horizontalAdvance(QString::fromLatin1(DecodeCaption));
+    const int caption = decodeMetrics.horizontalAdvance(cmdDecode->text());
+    const int englishRoom = std::max(0, cmdDecode->width() - decodeOverhead - english);
+    need(Layout::cmdDecode, decodeOverhead + caption + (caption > english ? englishRoom : 0));
     // Either verdict may stand in the status line.
     const QMargins margins = lblStatus->contentsMargins();
     for (const char *const verdict : {CodecTexts::translatable(velmar::StatusValid),
@@ -698,6 +705,7 @@ void frmVelmar::mnuAbout_Click()
     // sentences.
     if (auto *const text = box.findChild<QLabel *>(u"qt_msgbox_label"_s))
         text->setAccessibleName(asSentences(lines));
+    widenForTitle(box);
     box.exec();
 }
 

@@ -369,12 +369,43 @@ void tst_I18n::everyCaptionFits()
         font.setPointSizeF(points);
         QApplication::setFont(font);
     }
+    // The room beside the Decode button's caption, in English and in the language.
+    const auto roomBesideDecode = [](const Controls &controls) {
+        const QFontMetrics metrics(controls.txtPW->font());
+        for (const CaptionRoom &room : captionRooms(controls)) {
+            if (room.control == u"cmdDecode"_s)
+                return room.room.width() - metrics.horizontalAdvance(room.text);
+        }
+        return -1;
+    };
+    QVERIFY(useLanguage(u"en"_s));
+    int roomInEnglish = -1;
+    {
+        WindowFixture english;
+        QVERIFY(english.ready());
+        roomInEnglish = roomBesideDecode(english.c);
+    }
+    QVERIFY(roomInEnglish > 0);
     QVERIFY(useLanguage(language));
 
     WindowFixture f;
     QVERIFY(f.ready());
     const Controls &c = f.c;
     const QWidget *const client = f.window->centralWidget();
+
+    QVERIFY2(roomBesideDecode(c) >= roomInEnglish, qPrintable(u"%1 pixels beside \"%2\", %3 in English"_s.arg(roomBesideDecode(c)).arg(c.cmdDecode->text()).arg(roomInEnglish)));
+    // The About box as wide as its title needs, with room for a title bar's buttons on either
+    // side: a window manager cuts a title short that does not fit.
+    {
+        MessageBoxWatcher boxes;
+        f.window->findChild<QAction *>(u"mnuAbout"_s)->trigger();
+        QVERIFY(boxes.seen());
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        QVERIFY2(boxes.seen()->width >= metrics.horizontalAdvance(boxes.seen()->title) + 6 * (metrics.height() + 8),
+                 qPrintable(u"%1 pixels for \"%2\""_s.arg(boxes.seen()->width).arg(boxes.seen()->title)));
+    }
 
     for (const CaptionRoom &room : captionRooms(c)) {
         const QFontMetrics metrics(c.txtPW->font());
