@@ -205,6 +205,32 @@ def active_window_name():
                           text=True).stdout.strip()
 
 
+class Results:
+    """What the window and the page say of a record, with the codec's passwords and verdicts
+    through velmar-cli."""
+
+    def __init__(self, cli):
+        self.cli = cli
+
+    def encode(self, circuit, wins, losses, kos):
+        """The password and verdict that the codec gives a record."""
+        line = subprocess.run([self.cli, "encode", circuit, str(wins), str(losses), str(kos)], check=True,
+                              capture_output=True, text=True).stdout.strip()
+        password, verdict = line.split("\t")
+        return password, verdict
+
+    @staticmethod
+    def spoken(password):
+        """A password as a screen reader is handed it: "3 8 0, 4 5 6, 8 8 0 9"."""
+        return ", ".join(" ".join(group) for group in password.split(" "))
+
+    def result(self, change, record):
+        """What changed, if anything, then the record's password and verdict."""
+        password, verdict = self.encode(*record)
+        said = f"Password {self.spoken(password)}. {verdict}"
+        return f"{change}. {said}" if change else said
+
+
 def run(main):
     """Runs a test's main(), ends every child, and exits 0 when it passed."""
     try:

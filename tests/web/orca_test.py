@@ -12,30 +12,15 @@ xdotool, as the X server delivers them, and waits for what Orca says: each resul
 
 import os
 import re
-import subprocess
 import sys
 
-from orcasession import Failure, loopback_up, run, start, start_desktop, wait_until, xdotool
+from orcasession import Failure, Results, loopback_up, run, start, start_desktop, wait_until, xdotool
 
 SITE, SERVE, CLI, WORK = sys.argv[1:5]
 
 
-def encode(circuit, wins, losses, kos):
-    """The password and verdict that the codec gives a record, through velmar-cli."""
-    line = subprocess.run([CLI, "encode", circuit, str(wins), str(losses), str(kos)], check=True,
-                          capture_output=True, text=True).stdout.strip()
-    password, verdict = line.split("\t")
-    return password, verdict
-
-
-def spoken(password):
-    """A password as the page hands it to a screen reader: "3 8 0, 4 5 6, 8 8 0 9"."""
-    return ", ".join(" ".join(group) for group in password.split(" "))
-
-
-def result(change, record):
-    password, verdict = encode(*record)
-    return f"{change}. Password {spoken(password)}. {verdict}"
+RESULTS = Results(CLI)
+encode, result = RESULTS.encode, RESULTS.result
 
 
 def main():

@@ -12,11 +12,10 @@ the X server delivers them, and waits for what Orca says.
 
 import os
 import signal
-import subprocess
 import sys
 import time
 
-from orcasession import Failure, active_window_name, run, start, start_desktop, wait_until, xdotool
+from orcasession import Failure, Results, active_window_name, run, start, start_desktop, wait_until, xdotool
 
 VELMAR, CLI, WORK = sys.argv[1:4]
 # The window's caption and the About box's lines, from the build's one definition of them.
@@ -24,23 +23,8 @@ CAPTION = os.environ["VELMAR_CAPTION"]
 ABOUT_LINES = os.environ["VELMAR_ABOUT_LINES"].split("|")
 
 
-def encode(circuit, wins, losses, kos):
-    """The password and verdict that the codec gives a record, through velmar-cli."""
-    line = subprocess.run([CLI, "encode", circuit, str(wins), str(losses), str(kos)], check=True,
-                          capture_output=True, text=True).stdout.strip()
-    password, verdict = line.split("\t")
-    return password, verdict
-
-
-def spoken(password):
-    """A password as the window hands it to a screen reader: "3 8 0, 4 5 6, 8 8 0 9"."""
-    return ", ".join(" ".join(group) for group in password.split(" "))
-
-
-def result(change, record):
-    password, verdict = encode(*record)
-    said = f"Password {spoken(password)}. {verdict}"
-    return f"{change}. {said}" if change else said
+RESULTS = Results(CLI)
+encode, result = RESULTS.encode, RESULTS.result
 
 
 def check_tree():
