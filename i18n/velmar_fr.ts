@@ -127,6 +127,11 @@
         <extracomment>Said by the screen reader after a decode: %1 is the circuit as its option button shows it, %2 to %4 the numbers of wins, losses and KOs.</extracomment>
         <translation>%1, victoires %2, défaites %3, victoires par KO %4</translation>
     </message>
+    <message>
+        <source>Circuit</source>
+        <extracomment>What a screen reader calls the three option buttons together (Minor, Major, World): the title circuit the record is for. Nothing shows it.</extracomment>
+        <translation>Circuit</translation>
+    </message>
 </context>
 <context>
     <name>modGlobals</name>

@@ -184,6 +184,23 @@ private:
     [[nodiscard]] Announcer *announcer() const { return static_cast<Announcer *>(object()); }
 };
 
+// A plain container is a filler that a screen reader passes over; one that has a name groups
+// the controls in it, and a screen reader names the group as the focus enters it. The role
+// follows the name, which may be given after a screen reader first asked.
+class ContainerAccessible final : public QAccessibleWidget
+{
+public:
+    explicit ContainerAccessible(QWidget *container)
+        : QAccessibleWidget(container)
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        return widget()->accessibleName().isEmpty() ? QAccessible::Client : QAccessible::Grouping;
+    }
+};
+
 QAccessibleInterface *windowInterface(const QString &, QObject *object)
 {
     if (auto *const announcer = qobject_cast<Announcer *>(object))
@@ -192,6 +209,8 @@ QAccessibleInterface *windowInterface(const QString &, QObject *object)
         return announcerOf(label) ? new StatusLineAccessible(label) : nullptr;
     if (auto *const list = qobject_cast<QComboBox *>(object); list && !list->isEditable())
         return new ListAccessible(list);
+    if (object->metaObject() == &QWidget::staticMetaObject)
+        return new ContainerAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
 

@@ -21,6 +21,7 @@ namespace Accessibility {
 //    that Orca reads as its value.
 //  - A label with an Announcer is a status bar, named by the text it shows; the Announcer
 //    is its one child.
+//  - A plain widget with an accessible name is a group of the controls in it, with that name.
 // On Linux it also has a screen reader that joins after the window was activated told of the
 // activation and the focus, which it would otherwise never hear.
 void installInterfaces();

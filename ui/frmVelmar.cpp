@@ -167,14 +167,21 @@ velmar::PasswordDigits passwordDigits(const QLineEdit *box)
     return velmar::readPasswordDigits(std::u16string_view(QStringView(text).utf16(), static_cast<std::size_t>(text.size())));
 }
 
-// Lines as sentences, each ended by a full stop unless it ends as a sentence already.
+// Lines as sentences, each ended by a full stop unless it ends as a sentence already. A
+// speech engine reads a full stop after a web address as part of it ("slash dot"), so an
+// address (a line without blanks, holding "://" or "@") is ended by a comma, which it reads
+// as a pause and a screen reader does not name, or by nothing at the end.
 QString asSentences(std::span<const QString> lines)
 {
     static const QString Ends = u".!?\u3002\uff01\uff1f"_s; // and the Japanese 。！？
     QStringList sentences;
     for (const QString &line : lines) {
-        const bool ended = !line.isEmpty() && Ends.contains(line.back());
-        sentences.append(ended ? line : line + u'.');
+        const bool address = !line.contains(u' ') && (line.contains(u"://") || line.contains(u'@'));
+        const bool last = &line == &lines.back();
+        if (address)
+            sentences.append(last ? line : line + u',');
+        else
+            sentences.append(!line.isEmpty() && Ends.contains(line.back()) ? line : line + u'.');
     }
     return sentences.join(u' ');
 }
@@ -228,7 +235,8 @@ frmVelmar::frmVelmar(QWidget *parent)
     , cboKO(new QComboBox(client))
     , cboLoss(new QComboBox(client))
     , cboWins(new QComboBox(client))
-    , optTitle(circuitButtons(client, std::make_index_sequence<velmar::CircuitCount>()))
+    , circuitGroup(new QWidget(client))
+    , optTitle(circuitButtons(circuitGroup, std::make_index_sequence<velmar::CircuitCount>()))
     , optTitleGroup(new QButtonGroup(this))
     , lblStatus(new QLabel(client))
     , announcer(new Announcer(lblStatus))
@@ -331,6 +339,12 @@ void frmVelmar::buildSelectors()
         list->installEventFilter(this); // the mouse wheel and the pop-up, see eventFilter
     }
 
+    // Nothing on screen says that the buttons choose a circuit; a screen reader says it as the
+    // focus comes to them.
+    circuitGroup->setObjectName(u"circuitGroup"_s);
+    //: What a screen reader calls the three option buttons together (Minor, Major, World): the
+    //: title circuit the record is for. Nothing shows it.
+    circuitGroup->setAccessibleName(tr("Circuit"));
     for (int index = 0; index < static_cast<int>(optTitle.size()); ++index) {
         QRadioButton *const button = optTitle[static_cast<std::size_t>(index)];
         button->setObjectName(u"optTitle"_s);
@@ -406,8 +420,14 @@ void frmVelmar::placeControls()
     cboKO->setGeometry(pixelRect(Layout::cboKO, scale));
     cboLoss->setGeometry(pixelRect(Layout::cboLoss, scale));
     cboWins->setGeometry(pixelRect(Layout::cboWins, scale));
-    for (std::size_t index = 0; index < optTitle.size(); ++index)
+    // The group starts where the client area does, so that the buttons stand where the layout
+    // puts them in either.
+    QRect circuits;
+    for (std::size_t index = 0; index < optTitle.size(); ++index) {
         optTitle[index]->setGeometry(pixelRect(Layout::optTitle(static_cast<int>(index)), scale));
+        circuits |= optTitle[index]->geometry();
+    }
+    circuitGroup->setGeometry(0, 0, circuits.right() + 1, circuits.bottom() + 1);
     lblStatus->setGeometry(pixelRect(Layout::lblStatus, scale));
 }
 

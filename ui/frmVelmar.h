@@ -82,6 +82,9 @@ private:
     QComboBox *const cboKO;
     QComboBox *const cboLoss;
     QComboBox *const cboWins;
+    // Holds the circuit buttons and nothing else, unseen: it gives a screen reader their
+    // group's name.
+    QWidget *const circuitGroup;
     std::array<QRadioButton *const, velmar::CircuitCount> optTitle;
     QButtonGroup *const optTitleGroup;
     QLabel *const lblStatus;

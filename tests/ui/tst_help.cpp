@@ -114,8 +114,9 @@ void tst_Help::aboutBox()
     QCOMPARE(box.text, lines.join(u"\r\r"_s));
     QCOMPARE(box.text.split(u"\r\r"_s).first(), f.window->windowTitle());
     QCOMPARE(box.shownLines, 9); // five lines with an empty one between each
-    // A speech engine makes no pause at a carriage return: a screen reader is given sentences.
-    QCOMPARE(box.spoken, u"Velmar V0.5. %1 %2 %3. %4."_s.arg(lines.at(1), lines.at(2), Maker::WebAddress, Maker::Email));
+    // A speech engine makes no pause at a carriage return: a screen reader is given sentences,
+    // and the addresses without a full stop that it would read as a "dot" of theirs.
+    QCOMPARE(box.spoken, u"Velmar V0.5. %1 %2 %3, %4"_s.arg(lines.at(1), lines.at(2), Maker::WebAddress, Maker::Email));
     QCOMPARE(box.icon, QMessageBox::Information);
     QCOMPARE(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(box.buttonCount, 1);

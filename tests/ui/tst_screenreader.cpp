@@ -116,6 +116,16 @@ void tst_ScreenReader::everyControlHasARoleAndAName()
         QVERIFY(iface->parent());
         QVERIFY(iface->parent()->indexOfChild(iface) >= 0);
     }
+    // The circuit buttons, and only they, stand in a group named for them, which a screen
+    // reader says as the focus comes to one of them from another control.
+    for (QRadioButton *const button : c.optTitle) {
+        QAccessibleInterface *const group = told(button)->parent();
+        QCOMPARE(group->role(), QAccessible::Grouping);
+        QCOMPARE(group->text(QAccessible::Name), shownText("Circuit"));
+        QCOMPARE(group->childCount(), int(c.optTitle.size()));
+        QCOMPARE(group->parent(), told(c.cboWins)->parent());
+    }
+    QCOMPARE(told(c.cboWins)->parent()->role(), QAccessible::Client);
     // The names are for screen readers only; nothing is shown beside the controls.
     QCOMPARE(f.window->findChildren<QLabel *>().size(), 1);
 }

@@ -158,7 +158,7 @@ void tst_Window::selectorsShowTheirRecordsPassword()
     QVERIFY(f.ready());
     const Controls &c = f.c;
 
-    QTest::mouseClick(c.optTitle[static_cast<std::size_t>(circuit)], Qt::LeftButton);
+    c.clickCircuit(circuit);
     QCOMPARE(c.circuit(), circuit);
     c.cboWins->setCurrentIndex(wins);
     c.cboLoss->setCurrentIndex(losses);
@@ -168,8 +168,8 @@ void tst_Window::selectorsShowTheirRecordsPassword()
     QCOMPARE(c.lblStatus->text(), status);
 
     // The same record again gives the same password.
-    QTest::mouseClick(c.optTitle[static_cast<std::size_t>((circuit + 1) % 3)], Qt::LeftButton);
-    QTest::mouseClick(c.optTitle[static_cast<std::size_t>(circuit)], Qt::LeftButton);
+    c.clickCircuit((circuit + 1) % 3);
+    c.clickCircuit(circuit);
     QCOMPARE(c.txtPW->text(), password);
 }
 
@@ -201,7 +201,7 @@ void tst_Window::everySelectorOverwritesTypedText()
     QCOMPARE(c.txtPW->text(), u"4242"_s);
 
     if (control == u"optTitle") {
-        QTest::mouseClick(c.optTitle[1], Qt::LeftButton);
+        c.clickCircuit(1);
     } else {
         auto *const list = f.window->findChild<QComboBox *>(control);
         QVERIFY(list);
@@ -220,7 +220,7 @@ void tst_Window::circuitChangeKeepsListsAndStatus()
     c.select(0, 45, 1, 12);
     const Shown minor(c);
 
-    QTest::mouseClick(c.optTitle[2], Qt::LeftButton);
+    c.clickCircuit(2);
     const Shown world(c);
     QCOMPARE(world.circuit, 2);
     QCOMPARE(world.wins, 45);
@@ -679,7 +679,7 @@ void tst_Window::tabOrder()
     QCOMPARE(tabFrom(c.cboKO), c.cmdDecode);
     QCOMPARE(tabFrom(c.cmdDecode), c.txtPW);
     QCOMPARE(tabFrom(c.txtPW), c.optTitle[0]);
-    QTest::mouseClick(c.optTitle[2], Qt::LeftButton);
+    c.clickCircuit(2);
     QCOMPARE(tabFrom(c.txtPW), c.optTitle[2]);
 }
 
@@ -707,19 +707,19 @@ void tst_Window::tabEntersTheCircuitsAtTheSelectedButton()
     QVERIFY(reset);
 
     if (before == u"reset") {
-        QTest::mouseClick(c.optTitle[1], Qt::LeftButton);
+        c.clickCircuit(1);
         reset->trigger();
     } else if (before == u"reset up") {
-        QTest::mouseClick(c.optTitle[2], Qt::LeftButton);
+        c.clickCircuit(2);
         reset->trigger();
         pressKey(Qt::Key_Up, QString()); // the focus moves to Major; nothing is selected
         QCOMPARE(QApplication::focusWidget(), c.optTitle[1]);
     } else if (before == u"decode") {
-        QTest::mouseClick(c.optTitle[2], Qt::LeftButton);
+        c.clickCircuit(2);
         c.txtPW->setText(u"380 456 8809"_s);
         QTest::mouseClick(c.cmdDecode, Qt::LeftButton);
     } else {
-        QTest::mouseClick(c.optTitle[2], Qt::LeftButton);
+        c.clickCircuit(2);
     }
     QCOMPARE(c.circuit(), selected);
     QRadioButton *const selectedButton = c.optTitle[static_cast<std::size_t>(selected)];

@@ -105,6 +105,19 @@ struct Controls {
         return -1;
     }
 
+    // Clicks a circuit button where a player does, on its caption: Qt takes a click on the
+    // button's mark and caption only, not on the room beside a caption shorter than the button,
+    // which a language with wider captions elsewhere in the window leaves.
+    void clickCircuit(int circuit) const
+    {
+        QRadioButton *const button = optTitle[static_cast<std::size_t>(circuit)];
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect caption = button->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &option, button);
+        QTest::mouseClick(button, Qt::LeftButton, {}, caption.center());
+    }
+
     void select(int circuit, int wins, int losses, int kos) const
     {
         optTitle[static_cast<std::size_t>(circuit)]->setChecked(true);

@@ -148,6 +148,12 @@ def main():
     xdotool("key", "Tab")
     orca.expect("Password text.")
 
+    print("Into the circuit buttons: their group's name first", flush=True)
+    xdotool("key", "Tab")
+    orca.expect("Circuit panel.", "Major.", "selected radio button")
+    xdotool("key", "shift+Tab")
+    orca.expect("Password text.")
+
     print("Enter in the password box: the decoded record and its verdict", flush=True)
     xdotool("key", "ctrl+a")
     xdotool("type", "--delay", "60", "9300184531")
@@ -195,7 +201,14 @@ def main():
     print("Help > About: the text as sentences", flush=True)
     open_menu("h", "About.")
     xdotool("key", "a")
-    sentences = " ".join(line if line[-1] in ".!?" else line + "." for line in ABOUT_LINES)
+    # Each line a sentence; an address without the full stop a speech engine would read.
+    def sentence(line, last):
+        if " " not in line and ("://" in line or "@" in line):
+            return line if last else line + ","
+        return line if line[-1] in ".!?" else line + "."
+    sentences = " ".join(sentence(line, i == len(ABOUT_LINES) - 1) for i, line in enumerate(ABOUT_LINES))
+    # Orca ends what it says with a full stop of its own.
+    sentences = sentences if sentences[-1] in ".!?" else sentences + "."
     orca.expect(f"alert About {CAPTION}.", sentences)
     xdotool("key", "Return")
     orca.expect("Decode push button.")
