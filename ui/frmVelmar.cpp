@@ -4,6 +4,7 @@
 #include "ui/Accessibility.h"
 #include "ui/CodecTexts.h"
 #include "ui/ListNumberSearch.h"
+#include "ui/MenuBar.h"
 #include "ui/MenuBarFocus.h"
 #include "ui/PasswordKeyFilter.h"
 #include "ui/modGlobals.h"
@@ -269,6 +270,7 @@ frmVelmar::frmVelmar(QWidget *parent)
     client->setObjectName(u"client"_s);
     setCentralWidget(client);
 
+    setMenuBar(new MenuBar(this));
     buildPasswordRow();
     buildSelectors();
     buildMenus();

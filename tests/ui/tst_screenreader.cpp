@@ -10,7 +10,10 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
+#include <QList>
+#include <QMenuBar>
 #include <QSignalSpy>
+#include <QWindow>
 
 namespace {
 
@@ -61,6 +64,49 @@ QString record(const char *circuit, int wins, int losses, int kos)
         .arg(kos);
 }
 
+// Holds back every key as it reaches the program and sends it again when told, in order, as
+// Qt's accessibility bridge on Linux does while a screen reader listens: it takes each key from
+// the application before the window sees it, asks the screen reader whether it wants the key,
+// and posts the key again to the window once the answer has come.
+class HeldKeys : public QObject
+{
+public:
+    HeldKeys() { qApp->installEventFilter(this); }
+    ~HeldKeys() override
+    {
+        qApp->removeEventFilter(this);
+        qDeleteAll(held);
+    }
+
+    [[nodiscard]] bool holdsNone() const { return held.isEmpty(); }
+
+    // The screen reader answers for the next key: it reaches the window now.
+    void answer()
+    {
+        QVERIFY(!held.isEmpty());
+        QCoreApplication::postEvent(targets.takeFirst(), held.takeFirst());
+        QCoreApplication::sendPostedEvents();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!event->spontaneous() || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+            return false;
+        // Copied as the bridge copies it, which gives a modifier key's event the opposite
+        // modifiers: an Alt press comes again as though Alt were not held.
+        const auto *const key = static_cast<QKeyEvent *>(event);
+        targets.append(watched);
+        held.append(new QKeyEvent(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+                                  key->nativeModifiers(), key->text(), key->isAutoRepeat(), key->count()));
+        return true;
+    }
+
+private:
+    QList<QObject *> targets;
+    QList<QEvent *> held;
+};
+
 } // namespace
 
 class tst_ScreenReader : public QObject
@@ -77,6 +123,8 @@ private slots:
     void aBurstOfChangesIsSaidOnceAsItEnds();
     void announcementComesAfterTheFocusMoves();
     void refusalIsLeftToTheErrorBox();
+    void altKeysWhileAScreenReaderHoldsThem_data();
+    void altKeysWhileAScreenReaderHoldsThem();
 };
 
 void tst_ScreenReader::initTestCase()
@@ -322,5 +370,70 @@ void tst_ScreenReader::refusalIsLeftToTheErrorBox()
     QCOMPARE(announced.count(), 0);
 }
 
+void tst_ScreenReader::altKeysWhileAScreenReaderHoldsThem_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("tap");
+
+    // The keys as they happen ("Alt+" pressed, "Down-" let go) and where the screen reader lets
+    // the next held one through ("let").
+    QTest::newRow("Alt+Down, Alt let through before it is let go")
+        << u"Alt+ Down+ Down- let Alt- let let let"_s << false;
+    QTest::newRow("Alt+Down, every key let through later") << u"Alt+ Down+ Down- Alt- let let let let"_s << false;
+    QTest::newRow("Alt+Down, every key let through at once") << u"Alt+ let Down+ let Down- let Alt- let"_s << false;
+    QTest::newRow("a tap of Alt, let through later") << u"Alt+ Alt- let let"_s << true;
+    QTest::newRow("a tap of Alt, let through at once") << u"Alt+ let Alt- let"_s << true;
+}
+
+// Alt+Down on a list opens the list and a tap of Alt highlights the File menu, however late the
+// screen reader lets the keys through. The menu bar, seeing the keys as they happened too, took
+// an Alt let go before the Down reached the list for a tap, and opened its File menu with that
+// Down; and it took a tap for two, highlighting File and at once handing the focus back.
+void tst_ScreenReader::altKeysWhileAScreenReaderHoldsThem()
+{
+    QFETCH(QString, keys);
+    QFETCH(bool, tap);
+
+    WindowFixture f;
+    QVERIFY(f.ready());
+    const Controls &c = f.c;
+    c.cboWins->setFocus();
+    c.cboWins->setCurrentIndex(12);
+    QWindow *const window = f.window->windowHandle();
+
+    {
+        HeldKeys bridge;
+        for (const QString &step : keys.split(u' ')) {
+            if (step == u"let") {
+                bridge.answer();
+                continue;
+            }
+            // One event for each key as it goes down or up, with the modifiers held before it, as
+            // the X server reports it (QTest's own presses and lets go of the modifiers around a key).
+            const Qt::Key code = step.startsWith(u"Alt") ? Qt::Key_Alt : Qt::Key_Down;
+            const bool press = step.endsWith(u'+');
+            const bool altHeld = code == Qt::Key_Down || !press;
+            qt_handleKeyEvent(window, press ? QEvent::KeyPress : QEvent::KeyRelease, code,
+                              altHeld ? Qt::AltModifier : Qt::NoModifier);
+        }
+        QVERIFY(bridge.holdsNone());
+    }
+
+    QMenuBar *const menuBar = f.window->menuBar();
+    if (tap) {
+        QCOMPARE(menuBar->activeAction(), menuBar->actions().constFirst());
+        QCOMPARE(QApplication::focusWidget(), menuBar);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QTest::keyClick(menuBar, Qt::Key_Escape);
+    } else {
+        QTRY_VERIFY(c.cboWins->view()->isVisible());
+        QCOMPARE(menuBar->activeAction(), nullptr);
+        QCOMPARE(c.cboWins->currentIndex(), 12);
+        c.cboWins->hidePopup();
+    }
+    QCOMPARE(QApplication::focusWidget(), c.cboWins);
+}
+
 QTEST_MAIN(tst_ScreenReader)
 #include "tst_screenreader.moc"
+

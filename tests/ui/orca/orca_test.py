@@ -139,6 +139,16 @@ def main():
     # Down held for 20 steps (a key's repeat is 25 a second): the last step's result, once.
     xdotool("key", "--delay", "40", *["Down"] * 20)
     orca.expect_once(result("62", ("Major", 62, 0, 0)))
+
+    print("Alt+Down on a list opens the list, after typing into it, 10 times out of 10", flush=True)
+    for attempt in range(10):
+        xdotool("key", "Home")
+        xdotool("type", "--delay", "120", "12")
+        said = orca.answer_to(lambda: xdotool("key", "alt+Down"))
+        if "List with 100 items." not in said or "Reset." in said:
+            raise Failure(f"Alt+Down, try {attempt + 1}: Orca said {said!r}")
+        orca.answer_to(lambda: xdotool("key", "Escape"), needed=False)
+    print("  Orca said: 'List with 100 items.' each time, never the File menu's 'Reset.'", flush=True)
     xdotool("key", "Tab")
     orca.expect("Losses combo box.", "0.")
     xdotool("key", "Tab")
