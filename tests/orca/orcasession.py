@@ -207,10 +207,11 @@ def active_window_name():
 
 class Results:
     """What the window and the page say of a record, with the codec's passwords and verdicts
-    through velmar-cli."""
+    through velmar-cli, in a language's words where translate gives them."""
 
-    def __init__(self, cli):
+    def __init__(self, cli, translate=lambda text: text):
         self.cli = cli
+        self.translate = translate
 
     def encode(self, circuit, wins, losses, kos):
         """The password and verdict that the codec gives a record."""
@@ -227,8 +228,9 @@ class Results:
     def result(self, change, record):
         """What changed, if anything, then the record's password and verdict."""
         password, verdict = self.encode(*record)
-        said = f"Password {self.spoken(password)}. {verdict}"
-        return f"{change}. {said}" if change else said
+        tr = self.translate
+        said = tr("Password %1. %2").replace("%1", self.spoken(password)).replace("%2", tr(verdict))
+        return tr("%1. %2").replace("%1", change).replace("%2", said) if change else said
 
 
 def run(main):

@@ -23,7 +23,31 @@ CAPTION = os.environ["VELMAR_CAPTION"]
 ABOUT_LINES = os.environ["VELMAR_ABOUT_LINES"].split("|")
 
 
-RESULTS = Results(CLI)
+# The window's language in this run (Orca itself speaks English), and its catalogue, from
+# which every text of the window's is taken in its translation.
+LANGUAGE = os.environ.get("VELMAR_LANGUAGE", "en")
+CATALOGUE = os.environ.get("VELMAR_CATALOGUE")
+
+
+def read_catalogue(path):
+    import xml.etree.ElementTree as ElementTree
+    texts = {}
+    for message in ElementTree.parse(path).getroot().iter("message"):
+        translation = message.findtext("translation")
+        if translation:
+            texts[message.findtext("source")] = translation
+    return texts
+
+
+TEXTS = read_catalogue(CATALOGUE) if CATALOGUE else {}
+
+
+def tr(text):
+    """A text of the window's as the run's language has it."""
+    return TEXTS.get(text, text)
+
+
+RESULTS = Results(CLI, tr)
 encode, result = RESULTS.encode, RESULTS.result
 
 
@@ -73,26 +97,26 @@ def check_tree():
     assert radios[0].getState().contains(pyatspi.STATE_CHECKED)
 
     lists = sorted(named("combo box"), key=left)
-    assert [c.name for c in lists] == ["Wins", "Losses", "KOs"], [c.name for c in lists]
+    assert [c.name for c in lists] == [tr("Wins"), tr("Losses"), tr("KOs")], [c.name for c in lists]
     for combo in lists:
         text = combo.queryText()
         assert text.getText(0, -1) == "0", (combo.name, text.getText(0, -1))
         assert combo.getState().contains(pyatspi.STATE_FOCUSABLE)
 
     boxes = named("text")
-    assert [b.name for b in boxes] == ["Password"], [b.name for b in boxes]
+    assert [b.name for b in boxes] == [tr("Password")], [b.name for b in boxes]
     password, verdict = encode("Minor", 0, 0, 0)
     assert boxes[0].queryText().getText(0, -1) == password
 
     buttons = [b.name for b in named("push button")]
-    assert buttons == ["Decode"], buttons
+    assert buttons == [tr("Decode")], buttons
 
     bars = named("status bar")
-    assert [b.name for b in bars] == [verdict], [b.name for b in bars]
+    assert [b.name for b in bars] == [tr(verdict)], [b.name for b in bars]
     assert [bars[0].getChildAtIndex(i).getRoleName() for i in range(bars[0].childCount)] == ["notification"]
 
     menus = [m.name for m in named("menu item") if m.parent.getRoleName() == "menu bar"]
-    assert menus == ["File", "Help"], menus
+    assert menus == [tr("&File").replace("&", ""), tr("&Help").replace("&", "")], menus
 
     # Every control a user can reach has a name or a label, and every relation leads to an
     # object that is there.
@@ -113,7 +137,7 @@ def check_tree():
 def main():
     orca, launcher = start_desktop(WORK)
 
-    app_env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    app_env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", LANGUAGE=LANGUAGE)
     first = start(WORK, "velmar", [VELMAR], env=app_env)
 
     print("The window opens: the circuit buttons by name and state", flush=True)
@@ -130,7 +154,7 @@ def main():
 
     print("The lists: purpose, then value; a change: the value, the password and its verdict", flush=True)
     xdotool("key", "Tab")
-    orca.expect("Wins combo box.", "0.")
+    orca.expect(f"{tr('Wins')} combo box.", "0.")
     xdotool("key", "Down")
     orca.expect(result("1", ("Major", 1, 0, 0)))
     # 4 and 2 typed 350 ms apart: one number.
@@ -145,24 +169,28 @@ def main():
         xdotool("key", "Home")
         xdotool("type", "--delay", "120", "12")
         said = orca.answer_to(lambda: xdotool("key", "alt+Down"))
-        if "List with 100 items." not in said or "Reset." in said:
+        if "List with 100 items." not in said or tr("&Reset").replace("&", "") + "." in said:
             raise Failure(f"Alt+Down, try {attempt + 1}: Orca said {said!r}")
         orca.answer_to(lambda: xdotool("key", "Escape"), needed=False)
     print("  Orca said: 'List with 100 items.' each time, never the File menu's 'Reset.'", flush=True)
     xdotool("key", "Tab")
-    orca.expect("Losses combo box.", "0.")
+    orca.expect(f"{tr('Losses')} combo box.", "0.")
     xdotool("key", "Tab")
-    orca.expect("KOs combo box.", "0.")
+    orca.expect(f"{tr('KOs')} combo box.", "0.")
     xdotool("key", "Tab")
-    orca.expect("Decode push button.")
+    orca.expect(f"{tr('Decode')} push button.")
     xdotool("key", "Tab")
-    orca.expect("Password text.")
+    orca.expect(f"{tr('Password')} text.")
 
     print("Into the circuit buttons: their group's name first", flush=True)
     xdotool("key", "Tab")
-    orca.expect("Circuit panel.", "Major.", "selected radio button")
+    orca.expect(f"{tr('Circuit')} panel.", "Major.", "selected radio button")
     xdotool("key", "shift+Tab")
-    orca.expect("Password text.")
+    orca.expect(f"{tr('Password')} text.")
+    if LANGUAGE != "en":
+        # The rest, the decoder, the menus and the boxes, in English only.
+        print("passed", flush=True)
+        return
 
     print("Enter in the password box: the decoded record and its verdict", flush=True)
     xdotool("key", "ctrl+a")
