@@ -93,6 +93,7 @@ QStringList accessKeys(const QList<QAction *> &actions)
     return keys;
 }
 
+#ifdef VELMAR_PSEUDO_LOCALE
 // Every text that the window shows of its own, or tells a screen reader, as it stands now.
 QStringList ownTexts(const frmVelmar &window)
 {
@@ -114,6 +115,7 @@ QStringList ownTexts(const frmVelmar &window)
     texts.removeAll(QString()); // a button without a caption, a widget without a name
     return texts;
 }
+#endif
 
 struct Expected {
     QString fileMenu;
