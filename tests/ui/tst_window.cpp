@@ -307,9 +307,15 @@ void tst_Window::geometryFollowsTheLayoutTable()
     QCOMPARE(c.cboKO->geometry(), QRect(280, 40, 57, 21));
     QCOMPARE(c.cboLoss->geometry(), QRect(184, 40, 57, 21));
     QCOMPARE(c.cboWins->geometry(), QRect(112, 40, 57, 21));
-    QCOMPARE(c.optTitle[0]->geometry(), QRect(8, 8, 81, 33));
-    QCOMPARE(c.optTitle[1]->geometry(), QRect(8, 32, 81, 33));
-    QCOMPARE(c.optTitle[2]->geometry(), QRect(8, 56, 81, 33));
+    // The circuit buttons stand in a group of their own, which neither moves them nor lies over
+    // another control.
+    const auto inClient = [client](const QWidget *w) { return QRect(w->mapTo(client, QPoint()), w->size()); };
+    QCOMPARE(inClient(c.optTitle[0]), QRect(8, 8, 81, 33));
+    QCOMPARE(inClient(c.optTitle[1]), QRect(8, 32, 81, 33));
+    QCOMPARE(inClient(c.optTitle[2]), QRect(8, 56, 81, 33));
+    const QRect group = c.optTitle[0]->parentWidget()->geometry();
+    for (const QWidget *const control : std::initializer_list<const QWidget *>{c.cboWins, c.txtPW, c.lblStatus})
+        QVERIFY(!group.intersects(control->geometry()));
     QCOMPARE(c.lblStatus->geometry(), QRect(112, 104, 225, 17));
     QVERIFY(c.lblStatus->alignment() & Qt::AlignHCenter);
 
