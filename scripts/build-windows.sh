@@ -139,7 +139,7 @@ in_wine_prefix "$headless" ctest --preset windows -j "$(nproc)"
 # one after another (and so with no pause in which the server could shut down).
 WINEPREFIX=$top/build-windows/wine-display \
     xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -nolisten tcp' \
-    tools/wine/run-window-tests.sh "$build/tests/ui"
+    tests/windows/run-window-tests.sh "$build/tests/ui"
 WINEPREFIX=$top/build-windows/wine-display wineserver --wait
 
 # The velmar-cli.exe that the zip ships answers byte for byte what the Linux build answers.
@@ -149,12 +149,12 @@ if [ ! -x "$linux_cli" ]; then
         -DBUILD_TESTING=OFF -DVELMAR_BUILD_BENCHMARKS=OFF >/dev/null
     cmake --build build --target velmar-cli
 fi
-in_wine_prefix "$headless" tools/wine/compare-cli.sh "$linux_cli" "$stage/velmar-cli.exe"
+in_wine_prefix "$headless" tests/windows/compare-cli.sh "$linux_cli" "$stage/velmar-cli.exe"
 
 # What the zip holds; the installer, silently, in a fresh prefix of its own: install, run,
 # uninstall.
 tests/packaging/check-windows-package.sh "$stage.zip" "$stage" "$release/identity.sh"
-tools/wine/check-installer.sh "$installer" "$stage" "$release/identity.sh"
+tests/windows/check-installer.sh "$installer" "$stage" "$release/identity.sh"
 echo "Windows tests under Wine passed in $((SECONDS - wine_started)) s ($(wine --version 2>/dev/null))"
 
 # The same sources, elsewhere and with other file times, give the same zip and installer.

@@ -6,11 +6,11 @@
 # uninstaller must take all of that away again. A second round installs into a folder given
 # with /D= and checks that the uninstaller leaves a file of the user's there, and the folder.
 #
-#   tools/wine/check-installer.sh SETUP.exe STAGED-FOLDER IDENTITY.sh
+#   tests/windows/check-installer.sh SETUP.exe STAGED-FOLDER IDENTITY.sh
 #
 # IDENTITY.sh is the build's record of the program's identity (title, maker, app id, version).
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
+wine_tools=$(cd "$(dirname "$0")/../../tools/wine" && pwd)
 setup=$(realpath "$1")
 stage=$(realpath "$2")
 # shellcheck source=/dev/null # written by the build
@@ -31,8 +31,8 @@ rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"
 
 failed=0
 fail() { echo "check-installer: $*" >&2; failed=1; }
-wine_() { "$here/run.sh" "$@" 2>/dev/null; }
-unix_path() { "$here/fixed-layout.sh" winepath -u "$1" 2>/dev/null; }
+wine_() { "$wine_tools/run.sh" "$@" 2>/dev/null; }
+unix_path() { "$wine_tools/fixed-layout.sh" winepath -u "$1" 2>/dev/null; }
 finish_wine() {
     # An NSIS uninstaller copies itself to a temporary folder, starts that copy and returns.
     timeout 120 wineserver --wait || fail "Wine's processes did not end within 120 s"

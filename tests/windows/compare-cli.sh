@@ -4,9 +4,9 @@
 # through encode, and the passwords that gives plus a few hundred thousand other texts
 # (stray characters, CR LF line ends, Ctrl-Z bytes) through both decoders.
 #
-#   tools/wine/compare-cli.sh LINUX-velmar-cli WINDOWS-velmar-cli.exe
+#   tests/windows/compare-cli.sh LINUX-velmar-cli WINDOWS-velmar-cli.exe
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
+wine_tools=$(cd "$(dirname "$0")/../../tools/wine" && pwd)
 linux=$1
 windows=$2
 work=$(mktemp -d)
@@ -41,7 +41,7 @@ compare() {
     local what=$1 input=$2
     shift 2
     "$linux" "$@" <"$input" >"$work/linux.out" 2>"$work/linux.err" || true
-    "$here/run.sh" "$windows" "$@" <"$input" >"$work/windows.out" 2>"$work/windows.err" || true
+    "$wine_tools/run.sh" "$windows" "$@" <"$input" >"$work/windows.out" 2>"$work/windows.err" || true
     if ! cmp -s "$work/linux.out" "$work/windows.out" || ! cmp -s "$work/linux.err" "$work/windows.err"; then
         echo "velmar-cli.exe differs from the Linux build on $what:" >&2
         diff <(od -c "$work/linux.out" | head -n 20) <(od -c "$work/windows.out" | head -n 20) >&2 || true

@@ -4,9 +4,9 @@
 # on the display in DISPLAY (a virtual one in the tests), for a Windows user whose display
 # language is German: the window and Qt's own texts in German. Every suite must pass.
 #
-#   tools/wine/run-window-tests.sh DIRECTORY-WITH-tst_*.exe
+#   tests/windows/run-window-tests.sh DIRECTORY-WITH-tst_*.exe
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
+wine_tools=$(cd "$(dirname "$0")/../../tools/wine" && pwd)
 dir=$1
 : "${DISPLAY:?the window suites need a display}"
 
@@ -24,7 +24,7 @@ for suite in "$dir"/tst_*.exe; do
     name=$(basename "$suite" .exe)
     log=$(mktemp)
     # A Wine desktop gives the windows a title bar and a frame, as on Windows.
-    if "$here/run.sh" explorer /desktop="velmar-tests,1280x1024" "$suite" -platform windows \
+    if "$wine_tools/run.sh" explorer /desktop="velmar-tests,1280x1024" "$suite" -platform windows \
             -o "$log,txt" >/dev/null 2>&1 && grep -q '^Totals: .*, 0 failed' "$log"; then
         echo "$name (windows platform, German, under Wine): $(grep '^Totals:' "$log")"
     else
