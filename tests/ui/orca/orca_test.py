@@ -93,7 +93,7 @@ def check_tree():
         return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y
 
     radios = sorted(named("radio button"), key=top)
-    assert [r.name for r in radios] == ["Minor", "Major", "World"], [r.name for r in radios]
+    assert [r.name for r in radios] == [tr("Minor"), tr("Major"), tr("World")], [r.name for r in radios]
     assert radios[0].getState().contains(pyatspi.STATE_CHECKED)
 
     lists = sorted(named("combo box"), key=left)
@@ -141,16 +141,16 @@ def main():
     first = start(WORK, "velmar", [VELMAR], env=app_env)
 
     print("The window opens: the circuit buttons by name and state", flush=True)
-    orca.expect(f"{CAPTION} frame.", "Minor.", "selected radio button")
+    orca.expect(f"{CAPTION} frame.", f"{tr('Minor')}.", "selected radio button")
     check_tree()
 
     print("A circuit changed: the new password and its verdict", flush=True)
     xdotool("key", "Down")
-    orca.expect("Major.", "selected radio button", result("", ("Major", 0, 0, 0)))
+    orca.expect(f"{tr('Major')}.", "selected radio button", result("", ("Major", 0, 0, 0)))
     xdotool("key", "Right")
-    orca.expect("World.", "selected radio button", result("", ("World", 0, 0, 0)))
+    orca.expect(f"{tr('World')}.", "selected radio button", result("", ("World", 0, 0, 0)))
     xdotool("key", "Left")
-    orca.expect("Major.", "selected radio button", result("", ("Major", 0, 0, 0)))
+    orca.expect(f"{tr('Major')}.", "selected radio button", result("", ("Major", 0, 0, 0)))
 
     print("The lists: purpose, then value; a change: the value, the password and its verdict", flush=True)
     xdotool("key", "Tab")
@@ -184,7 +184,7 @@ def main():
 
     print("Into the circuit buttons: their group's name first", flush=True)
     xdotool("key", "Tab")
-    orca.expect(f"{tr('Circuit')} panel.", "Major.", "selected radio button")
+    orca.expect(f"{tr('Circuit')} panel.", f"{tr('Major')}.", "selected radio button")
     xdotool("key", "shift+Tab")
     orca.expect(f"{tr('Password')} text.")
     if LANGUAGE != "en":
