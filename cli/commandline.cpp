@@ -5,7 +5,7 @@
 #include "codec/encoder.h"
 #include "codec/messages.h"
 #include "codec/repair.h"
-#include "codec/version.h"
+#include "identity/identity.h"
 
 #include <algorithm>
 #include <vector>

@@ -10,10 +10,8 @@ namespace velmar {
 inline constexpr std::string_view StatusValid = "Password Valid.";
 inline constexpr std::string_view StatusNotWorkable = "Password Not Workable.";
 
-// The answer to every refused password, whichever decoder refused it, and the title of the
-// window's message box that shows it.
+// The answer to every refused password, whichever decoder refused it.
 inline constexpr std::string_view RefusalText = "Invalid Checksum!";
-inline constexpr std::string_view RefusalTitle = "Password Error";
 
 // What a repair says when no valid password is one change away (repair.h).
 inline constexpr std::string_view NothingToRepairText = "No valid password is one change away.";

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The codec's texts that the window shows, each paired with the same English as a text for
+// The codec's texts that the window shows (and the refusal box's title, which goes with them), each paired with the same English as a text for
 // translators. The codec keeps its English, which velmar-cli prints and scripts read; the
 // window shows the user's language. The window takes every codec text it shows from here, and
 // looks it up while it builds, so that a codec text without an entry does not build.
 
 #include "codec/messages.h"
 #include "codec/record.h"
+#include "identity/identity.h"
 
 #include <QCoreApplication>
 #include <QString>

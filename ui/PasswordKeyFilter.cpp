@@ -102,14 +102,14 @@ bool PasswordKeyFilter::filterKey(const QKeyEvent *event)
     // Held with Ctrl or Alt, Enter and Backspace type a line feed and a delete, not the
     // carriage return and backspace that the handler lets act.
     const bool chord = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-    int keyAscii = KeyAscii::None;
+    int keyAscii = QChar::Null;
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        keyAscii = chord ? KeyAscii::LineFeed : KeyAscii::CarriageReturn;
+        keyAscii = chord ? QChar::LineFeed : QChar::CarriageReturn;
         break;
     case Qt::Key_Backspace:
-        keyAscii = chord ? KeyAscii::Delete : KeyAscii::Backspace;
+        keyAscii = chord ? Delete : Backspace;
         break;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
@@ -124,13 +124,13 @@ bool PasswordKeyFilter::filterKey(const QKeyEvent *event)
         const QString text = event->text();
         if (text.isEmpty())
             return false; // no character to filter
-        keyAscii = text.size() == 1 ? text.front().unicode() : KeyAscii::Several;
+        keyAscii = text.size() == 1 ? text.front().unicode() : Several;
         break;
     }
     }
 
     keyPress(keyAscii);
-    return keyAscii == KeyAscii::None;
+    return keyAscii == QChar::Null;
 }
 
 // Input methods, compose sequences and on-screen keyboards type through commit strings
@@ -141,11 +141,11 @@ bool PasswordKeyFilter::filterInput(const QInputMethodEvent *event)
     QString kept;
     for (const QChar c : committed) {
         int keyAscii = c.unicode();
-        if (keyAscii == KeyAscii::Backspace || keyAscii == KeyAscii::CarriageReturn)
-            keyAscii = KeyAscii::None; // only the keys themselves edit or decode
+        if (keyAscii == Backspace || keyAscii == QChar::CarriageReturn)
+            keyAscii = QChar::Null; // only the keys themselves edit or decode
         else
             keyPress(keyAscii);
-        if (keyAscii != KeyAscii::None)
+        if (keyAscii != QChar::Null)
             kept += c;
     }
     if (kept == committed)

@@ -3,11 +3,12 @@
 // The password box's filter: every character that reaches the box by a key press or through
 // an input method is handed to the window's key handler first, as the code of the character
 // typed, and the box receives only what the handler lets through. The handler may set the
-// code to KeyAscii::None to discard the character, and acts on Enter itself. Text that
+// code to QChar::Null to discard the character, and acts on Enter itself. Text that
 // reaches the box otherwise, pasted or dropped, is not filtered, but what in it breaks or
 // spaces a line (a line feed, a carriage return, a tab) becomes the blank that the box shows.
 // A box that holds far more than it can show keeps its caret steady (see SteadyCaretLength).
 
+#include <QChar>
 #include <QObject>
 
 #include <functional>
@@ -17,23 +18,20 @@ class QInputMethodEvent;
 class QKeyEvent;
 class QLineEdit;
 
-// Character codes as the key handler receives them.
-namespace KeyAscii {
-inline constexpr int None = 0; // discarded: no character, no beep
-inline constexpr int Backspace = 8;
-inline constexpr int LineFeed = 10;       // Ctrl+Enter
-inline constexpr int CarriageReturn = 13; // Enter
-inline constexpr int Delete = 127;        // Ctrl+Backspace
-// Several characters at once: no single character's code, and no digit's.
-inline constexpr int Several = 0xFFFF;
-} // namespace KeyAscii
-
 class PasswordKeyFilter : public QObject
 {
     Q_OBJECT
 
 public:
+    // The handler gets the code of the character typed (a UTF-16 code unit): Enter gives
+    // QChar::CarriageReturn, Ctrl+Enter QChar::LineFeed, Backspace Backspace and Ctrl+Backspace
+    // Delete; several characters at once (an input method's word) give Several. Setting the
+    // code to QChar::Null discards the character, without a beep.
     using KeyPress = std::function<void(int &keyAscii)>;
+    static constexpr int Backspace = u'\b';
+    static constexpr int Delete = u'\x7f';
+    // No single character's code, and no digit's: the replacement character.
+    static constexpr int Several = QChar::ReplacementCharacter;
 
     // Each blink of the caret paints the text under it again, at a cost that grows with what
     // lies there: a letter under 32,766 combining accents keeps the idle window near half a

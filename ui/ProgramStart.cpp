@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/ProgramStart.h"
 
-#include "codec/version.h"
+#include "identity/identity.h"
 
 #include <QImageReader>
 #include <QMessageLogContext>

@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "ui/frmVelmar.h"
 
+#include "ui/AboutBox.h"
 #include "ui/Accessibility.h"
 #include "ui/CodecTexts.h"
 #include "ui/ListNumberSearch.h"
 #include "ui/MenuBar.h"
 #include "ui/MenuBarFocus.h"
 #include "ui/PasswordKeyFilter.h"
+#include "ui/TitledMessageBox.h"
+#include "ui/TwipLayout.h"
 #include "ui/modGlobals.h"
 
 #include "codec/decoder.h"
 #include "codec/encoder.h"
 #include "codec/passwordtext.h"
 #include "codec/record.h"
-#include "codec/version.h"
+#include "identity/identity.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,10 +24,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFont>
-#include <QFontMetrics>
-#include <QFontMetricsF>
-#include <QGridLayout>
 #include <QIcon>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -38,9 +37,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRect>
 #include <QScreen>
-#include <QSpacerItem>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QStringView>
@@ -50,74 +47,12 @@
 #include <array>
 #include <charconv>
 #include <optional>
-#include <span>
 #include <string_view>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// The window's layout in twips, the unit it was drawn in.
-struct TwipRect {
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
-namespace Layout {
-constexpr TwipRect Client{0, 0, 5355, 1965};
-constexpr TwipRect txtPW{1680, 1080, 2415, 285};
-constexpr TwipRect cmdDecode{4200, 1080, 855, 375};
-constexpr TwipRect cboKO{4200, 600, 855, 315};
-constexpr TwipRect cboLoss{2760, 600, 855, 315};
-constexpr TwipRect cboWins{1680, 600, 855, 315};
-// The circuit buttons stand one under the other, 360 twips apart.
-constexpr TwipRect optTitle(int index)
-{
-    return {120, 120 + 360 * index, 1215, 495};
-}
-constexpr TwipRect lblStatus{1680, 1560, 3375, 255};
-} // namespace Layout
-
-// How much the layout grows, across and down: down with a larger font, across with it too, or
-// more where a language's captions are wider than the English ones.
-struct LayoutScale {
-    qreal across;
-    qreal down;
-};
-
-// 15 twips make one pixel at 96 dpi, and Qt's device-independent pixels follow the screen's
-// dpi. The scale grows the layout for a larger font. Edges are rounded, not sizes, so that
-// controls that line up in twips line up in pixels.
-QRect pixelRect(const TwipRect &r, LayoutScale scale)
-{
-    const auto pixels = [](int twips, qreal by) { return qRound(twips * by / 15.0); };
-    const int left = pixels(r.left, scale.across);
-    const int top = pixels(r.top, scale.down);
-    return {left, top, pixels(r.left + r.width, scale.across) - left, pixels(r.top + r.height, scale.down) - top};
-}
-
-// The smallest scale across at which a box of the layout is at least the given pixels wide.
-qreal scaleAcrossFor(const TwipRect &r, int pixels)
-{
-    qreal scale = pixels * 15.0 / r.width;
-    // Rounding the edges may still leave it a pixel short.
-    while (pixelRect(r, {scale, 1.0}).width() < pixels)
-        scale += 0.5 * 15.0 / r.width;
-    return scale;
-}
-
-// The layout fits the usual dialog font, 9 points at 96 dpi: a 12-pixel font. A larger font
-// grows it by the ratio of the line heights, so that no caption is clipped; a smaller one
-// leaves it as drawn.
-qreal layoutScale(const QFont &font)
-{
-    QFont usual(font);
-    usual.setPixelSize(12);
-    return std::max(1.0, QFontMetricsF(font).height() / QFontMetricsF(usual).height());
-}
 
 QString fromCodec(std::string_view text)
 {
@@ -129,16 +64,6 @@ template<std::size_t... Index>
 std::array<QRadioButton *const, sizeof...(Index)> circuitButtons(QWidget *parent, std::index_sequence<Index...>)
 {
     return {new QRadioButton(CodecTexts::shown(CodecTexts::CircuitSources[Index]), parent)...};
-}
-
-// The pixels a caption needs beside it within its control: the control's width less the room
-// the style leaves for the text.
-int buttonOverhead(const QAbstractButton *button, QStyle::SubElement contents)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    return button->width() - button->style()->subElementRect(contents, &option, button).width();
 }
 
 // What a list entry shows: the number after one blank, where a sign would stand. Written
@@ -166,40 +91,6 @@ velmar::PasswordDigits passwordDigits(const QLineEdit *box)
 {
     const QString text = box->text();
     return velmar::readPasswordDigits(std::u16string_view(QStringView(text).utf16(), static_cast<std::size_t>(text.size())));
-}
-
-// Lines as sentences, each ended by a full stop unless it ends as a sentence already. A
-// speech engine reads a full stop after a web address as part of it ("slash dot"), so an
-// address (a line without blanks, holding "://" or "@") is ended by a comma, which it reads
-// as a pause and a screen reader does not name, or by nothing at the end.
-QString asSentences(std::span<const QString> lines)
-{
-    static const QString Ends = u".!?\u3002\uff01\uff1f"_s; // and the Japanese 。！？
-    QStringList sentences;
-    for (const QString &line : lines) {
-        const bool address = !line.contains(u' ') && (line.contains(u"://") || line.contains(u'@'));
-        const bool last = &line == &lines.back();
-        if (address)
-            sentences.append(last ? line : line + u',');
-        else
-            sentences.append(!line.isEmpty() && Ends.contains(line.back()) ? line : line + u'.');
-    }
-    return sentences.join(u' ');
-}
-
-// A title bar shows the title in a bold face beside the window's icon and its buttons, and a
-// window manager cuts off a title that does not fit: a message box with a short text would
-// show "Pass… Error". The box is made wide enough for the title with room for three buttons of
-// a title bar's height on either side, since many window managers centre the title.
-void widenForTitle(QMessageBox &box)
-{
-    QFont bold = box.font();
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
-    const int button = metrics.height() + 8;
-    const int width = metrics.horizontalAdvance(box.windowTitle()) + 2 * 3 * button;
-    if (auto *const grid = qobject_cast<QGridLayout *>(box.layout()))
-        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 //: The button beside the password box: reads the typed password back into its record. It
@@ -374,63 +265,11 @@ void frmVelmar::buildSelectors()
     });
 }
 
-// The layout as drawn fits the English captions in the usual font. Another language's may need
-// more room: the layout then grows across, all of it alike, so that what lines up still does.
-qreal frmVelmar::scaleAcross(qreal fontScale)
-{
-    qreal across = fontScale;
-    const auto need = [&across](const TwipRect &r, int pixels) { across = std::max(across, scaleAcrossFor(r, pixels)); };
-    // Each room is measured at the font's scale: what the style keeps beside a caption does not grow.
-    const auto placeAtFontScale = [fontScale](QWidget *control, const TwipRect &r) {
-        control->setGeometry(pixelRect(r, {fontScale, fontScale}));
-    };
-
-    for (std::size_t index = 0; index < optTitle.size(); ++index) {
-        QRadioButton *const button = optTitle[index];
-        const TwipRect r = Layout::optTitle(static_cast<int>(index));
-        placeAtFontScale(button, r);
-        need(r, buttonOverhead(button, QStyle::SE_RadioButtonContents)
-                    + button->fontMetrics().horizontalAdvance(button->text()));
-    }
-    // The Decode button keeps, beside a longer caption, the room that the English one has.
-    placeAtFontScale(cmdDecode, Layout::cmdDecode);
-    const int decodeOverhead = buttonOverhead(cmdDecode, QStyle::SE_PushButtonContents);
-    const QFontMetrics decodeMetrics = cmdDecode->fontMetrics();
-    const int english = decodeMetrics.horizontalAdvance(QString::fromLatin1(DecodeCaption));
-    const int caption = decodeMetrics.horizontalAdvance(cmdDecode->text());
-    const int englishRoom = std::max(0, cmdDecode->width() - decodeOverhead - english);
-    need(Layout::cmdDecode, decodeOverhead + caption + (caption > english ? englishRoom : 0));
-    // Either verdict may stand in the status line.
-    const QMargins margins = lblStatus->contentsMargins();
-    for (const char *const verdict : {CodecTexts::translatable(velmar::StatusValid),
-                                      CodecTexts::translatable(velmar::StatusNotWorkable)}) {
-        need(Layout::lblStatus, margins.left() + margins.right()
-                                    + lblStatus->fontMetrics().horizontalAdvance(CodecTexts::shown(verdict)));
-    }
-    // Every menu's title in the menu bar, none folded away behind its overflow arrow.
-    need(Layout::Client, menuBar()->sizeHint().width());
-    return across;
-}
-
 void frmVelmar::placeControls()
 {
-    const qreal fontScale = layoutScale(font());
-    const LayoutScale scale{scaleAcross(fontScale), fontScale};
-    client->setFixedSize(pixelRect(Layout::Client, scale).size());
-    txtPW->setGeometry(pixelRect(Layout::txtPW, scale));
-    cmdDecode->setGeometry(pixelRect(Layout::cmdDecode, scale));
-    cboKO->setGeometry(pixelRect(Layout::cboKO, scale));
-    cboLoss->setGeometry(pixelRect(Layout::cboLoss, scale));
-    cboWins->setGeometry(pixelRect(Layout::cboWins, scale));
-    // The group starts where the client area does, so that the buttons stand where the layout
-    // puts them in either.
-    QRect circuits;
-    for (std::size_t index = 0; index < optTitle.size(); ++index) {
-        optTitle[index]->setGeometry(pixelRect(Layout::optTitle(static_cast<int>(index)), scale));
-        circuits |= optTitle[index]->geometry();
-    }
-    circuitGroup->setGeometry(0, 0, circuits.right() + 1, circuits.bottom() + 1);
-    lblStatus->setGeometry(pixelRect(Layout::lblStatus, scale));
+    TwipLayout::placeWindow({client, txtPW, cmdDecode, cboKO, cboLoss, cboWins, circuitGroup, optTitle, lblStatus,
+                             menuBar(), QString::fromLatin1(DecodeCaption)},
+                            font());
 }
 
 // Tab enters the circuit buttons at the selected one, and arrow keys move within them.
@@ -587,9 +426,8 @@ void frmVelmar::DecodePasswordBits()
 
 void frmVelmar::showInvalidChecksum()
 {
-    QMessageBox box(QMessageBox::Critical, CodecTexts::shown(CodecTexts::translatable(velmar::RefusalTitle)),
-                    CodecTexts::shown(CodecTexts::translatable(velmar::RefusalText)), QMessageBox::Ok, this);
-    widenForTitle(box);
+    TitledMessageBox box(QMessageBox::Critical, CodecTexts::shown(CodecTexts::translatable(velmar::RefusalTitle)),
+                         CodecTexts::shown(CodecTexts::translatable(velmar::RefusalText)), QMessageBox::Ok, this);
     box.exec();
 }
 
@@ -662,16 +500,16 @@ bool frmVelmar::pressDecodeOnEnter(const QKeyEvent *event)
 
 void frmVelmar::txtPW_KeyPress(int &keyAscii)
 {
-    if (keyAscii == KeyAscii::Backspace)
+    if (keyAscii == PasswordKeyFilter::Backspace)
         return;
-    if (keyAscii == KeyAscii::CarriageReturn) {
+    if (keyAscii == QChar::CarriageReturn) {
         cmdDecode_Click();
         cmdDecode->setFocus();
-        keyAscii = KeyAscii::None;
+        keyAscii = QChar::Null;
         return;
     }
     if (keyAscii > u'9' || keyAscii < u'0')
-        keyAscii = KeyAscii::None;
+        keyAscii = QChar::Null;
 }
 
 void frmVelmar::cmdDecode_Click()
@@ -710,24 +548,7 @@ void frmVelmar::mnuQuit_Click()
 
 void frmVelmar::mnuAbout_Click()
 {
-    const QString lines[] = {
-        fromCodec(velmar::TitleWithVersion),
-        modGlobals::Maker::notice(),
-        modGlobals::Maker::credit(),
-        modGlobals::Maker::WebAddress.toString(),
-        modGlobals::Maker::Email.toString(),
-    };
-    //: Title of the About box; %1 is the program's name and version, "Velmar V0.5".
-    QMessageBox box(QMessageBox::Information, tr("About %1").arg(fromCodec(velmar::TitleWithVersion)),
-                    QStringList(std::begin(lines), std::end(lines)).join(u"\r\r"_s), QMessageBox::Ok, this);
-    // Selectable text is laid out as a document, which breaks lines at carriage returns; some
-    // styles' read-only message text would show the five lines as one.
-    box.setTextInteractionFlags(box.textInteractionFlags() | Qt::TextSelectableByMouse);
-    // A speech engine makes no pause at a carriage return: a screen reader hears the lines as
-    // sentences.
-    if (auto *const text = box.findChild<QLabel *>(u"qt_msgbox_label"_s))
-        text->setAccessibleName(asSentences(lines));
-    widenForTitle(box);
+    AboutBox box(this);
     box.exec();
 }
 

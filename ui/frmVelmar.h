@@ -41,10 +41,8 @@ private:
     void buildPasswordRow();
     void buildSelectors();
     void buildMenus();
-    // Positions and sizes from the layout in twips, grown for a font larger than the usual and
-    // for captions wider than the English ones.
+    // Positions and sizes from the layout in twips (TwipLayout), for the font and captions now.
     void placeControls();
-    [[nodiscard]] qreal scaleAcross(qreal fontScale);
     void keepTabStopOnSelectedCircuit();
 
     void Form_Load();
@@ -53,6 +51,7 @@ private:
     void cboLoss_Click();
     void cboKO_Click();
     void optTitle_Click(int index);
+    // keyAscii: the typed character's code, which the handler may change (PasswordKeyFilter).
     void txtPW_KeyPress(int &keyAscii);
     void cmdDecode_Click();
 

@@ -4,7 +4,7 @@
 #include "ui/ProgramStart.h"
 #include "ui/modGlobals.h"
 
-#include "codec/version.h"
+#include "identity/identity.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -2,7 +2,7 @@
 #pragma once
 // The maker's values and the link opener that hands a URL to the desktop shell.
 
-#include "ui/appidentity.h"
+#include "identity/identity.h"
 
 #include <QString>
 #include <QStringView>
@@ -11,15 +11,15 @@
 
 namespace modGlobals {
 
-inline constexpr QStringView ApplicationId = appidentity::ApplicationId;
+inline constexpr QStringView ApplicationId = velmar::identity::ApplicationId;
 
 // Everything the program says about its maker.
 struct Maker {
-    static constexpr QStringView Domain = appidentity::MakerDomain;
-    static constexpr QStringView WebPage = appidentity::MakerWebPage;
-    static constexpr QStringView WebAddress = appidentity::MakerWebAddress;
-    static constexpr QStringView Email = appidentity::MakerEmail;
-    static constexpr QStringView Name = appidentity::MakerName;
+    static constexpr QStringView Domain = velmar::identity::MakerDomain;
+    static constexpr QStringView WebPage = velmar::identity::MakerWebPage;
+    static constexpr QStringView WebAddress = velmar::identity::MakerWebAddress;
+    static constexpr QStringView Email = velmar::identity::MakerEmail;
+    static constexpr QStringView Name = velmar::identity::MakerName;
     // The About box's lines about the maker, in the user's language.
     static QString notice();
     static QString credit();

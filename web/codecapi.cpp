@@ -7,7 +7,7 @@
 #include "codec/passwordtext.h"
 #include "codec/record.h"
 #include "codec/repair.h"
-#include "codec/version.h"
+#include "identity/identity.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 
 #include "cli/commandline.h"
 #include "codec/decoder.h"
-#include "codec/version.h"
+#include "identity/identity.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "tests/ui/windowtest.h"
 
-#include "codec/version.h"
+#include "identity/identity.h"
 #include "ui/Accessibility.h"
 
 #ifdef VELMAR_SOURCE_TS

@@ -18,9 +18,10 @@ import time
 from orcasession import Failure, Results, active_window_name, run, start, start_desktop, wait_until, xdotool
 
 VELMAR, CLI, WORK = sys.argv[1:4]
-# The window's caption and the About box's lines, from the build's one definition of them.
+# The window's caption and the maker's web and e-mail addresses, from the build's one
+# definition of them.
 CAPTION = os.environ["VELMAR_CAPTION"]
-ABOUT_LINES = os.environ["VELMAR_ABOUT_LINES"].split("|")
+WEB_ADDRESS, EMAIL = os.environ["VELMAR_ADDRESSES"].split("|")
 
 
 # The window's language in this run (Orca itself speaks English), and its catalogue, from
@@ -49,6 +50,30 @@ def tr(text):
 
 RESULTS = Results(CLI, tr)
 encode, result = RESULTS.encode, RESULTS.result
+
+
+def find_node(matches, depth_limit=12):
+    """The first object on the accessibility bus, depth first, for which matches() holds."""
+    import pyatspi
+
+    def walk(node, depth):
+        if node is None or depth > depth_limit:
+            return None
+        if matches(node):
+            return node
+        for index in range(node.childCount):
+            found = walk(node.getChildAtIndex(index), depth + 1)
+            if found is not None:
+                return found
+        return None
+
+    return walk(pyatspi.Registry.getDesktop(0), 0)
+
+
+def about_text():
+    """What the About box hands a screen reader: its text's accessible name."""
+    return wait_until("the About box's text on the accessibility bus", lambda: find_node(
+        lambda node: node.getRoleName() == "label" and (node.name or "").startswith(CAPTION) and EMAIL in node.name))
 
 
 def check_tree():
@@ -239,14 +264,13 @@ def main():
     print("Help > About: the text as sentences", flush=True)
     open_menu("h", "About.")
     xdotool("key", "a")
-    # Each line a sentence; an address without the full stop a speech engine would read.
-    def sentence(line, last):
-        if " " not in line and ("://" in line or "@" in line):
-            return line if last else line + ","
-        return line if line[-1] in ".!?" else line + "."
-    sentences = " ".join(sentence(line, i == len(ABOUT_LINES) - 1) for i, line in enumerate(ABOUT_LINES))
+    # Each line a sentence, the web address ended by a comma and the e-mail address, last, by
+    # nothing: a full stop after either would be read as a "dot" of theirs.
+    sentences = about_text().name
+    assert sentences.startswith(f"{CAPTION}. "), sentences
+    assert f" {WEB_ADDRESS}, {EMAIL}" in sentences and sentences.endswith(EMAIL), sentences
     # Orca ends what it says with a full stop of its own.
-    sentences = sentences if sentences[-1] in ".!?" else sentences + "."
+    sentences += "."
     orca.expect(f"alert About {CAPTION}.", sentences)
     xdotool("key", "Return")
     orca.expect("Decode push button.")
