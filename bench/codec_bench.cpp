@@ -123,7 +123,7 @@ std::string batchInput(cli::BatchMode mode)
 {
     std::string input;
     for (std::size_t i = 0; i < inputs().records.size(); ++i) {
-        if (mode == cli::BatchMode::Encode) {
+        if (mode == cli::EncodeBatch) {
             const Record &r = inputs().records[i];
             input += std::string(circuitName(r.circuit)) + " " + std::to_string(r.wins) + " "
                 + std::to_string(r.losses) + " " + std::to_string(r.kos);
@@ -154,8 +154,8 @@ void Batch(benchmark::State &state, cli::BatchMode mode)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(inputs().records.size()));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(input.size()));
 }
-BENCHMARK_CAPTURE(Batch, Encode, cli::BatchMode::Encode)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Batch, DecodePassword, cli::BatchMode::DecodePassword)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Batch, DecodePasswordBits, cli::BatchMode::DecodePasswordBits)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Batch, Encode, cli::EncodeBatch)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Batch, DecodePassword, velmar::Decoder::Password)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Batch, DecodePasswordBits, velmar::Decoder::PasswordBits)->Unit(benchmark::kMillisecond);
 
 } // namespace

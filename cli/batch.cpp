@@ -129,7 +129,7 @@ void BatchEngine::feed(std::string_view chunk, std::string &out, std::string &er
     while (!chunk.empty()) {
         // Most encode lines are read and answered in one pass, without looking for their end
         // first; the others take the way below.
-        if (mode_ == BatchMode::Encode && !inLine_) {
+        if (mode_ == EncodeBatch && !inLine_) {
             if (const std::size_t used = answerUsualEncodeLine(chunk, out)) {
                 chunk.remove_prefix(used);
                 continue;
@@ -170,7 +170,7 @@ void BatchEngine::finish(std::string &out, std::string &err)
 void BatchEngine::keepPartialLine(std::string_view part)
 {
     inLine_ = true;
-    if (mode_ == BatchMode::Encode) {
+    if (mode_ == EncodeBatch) {
         partial_.append(part.substr(0, EncodeKeptBytes - std::min(partial_.size(), EncodeKeptBytes)));
         return;
     }
@@ -191,13 +191,12 @@ void BatchEngine::answer(std::string_view line, std::string &out, std::string &e
         line.remove_suffix(1);
     ++lineCount_;
 
-    if (mode_ == BatchMode::Encode) {
+    if (mode_ == EncodeBatch) {
         answerEncode(line, out, err);
         return;
     }
     const PasswordDigits digits = readPasswordDigits(line);
-    const std::optional<Record> record
-        = mode_ == BatchMode::DecodePasswordBits ? decodePasswordBits(digits) : decodePassword(digits);
+    const std::optional<Record> record = decode(*mode_, digits);
     char *const start = answerRoom(out);
     answersSize_ += static_cast<std::size_t>(writeDecodeLine(record, start) - start);
 }

@@ -4,7 +4,7 @@
 // It does no I/O. The caller feeds standard input in chunks of any size, split anywhere (even
 // inside a line or a UTF-8 sequence), and writes out what each call appended:
 //
-//     BatchEngine engine(BatchMode::DecodePassword);
+//     BatchEngine engine(Decoder::Password);
 //     while (read a chunk) { engine.feed(chunk, out, err); write and clear out and err; }
 //     engine.finish(out, err); write out and err; return engine.exitStatus();
 //
@@ -13,14 +13,14 @@
 // line, and a final "\n" starts none. Memory stays bounded however long a line is: only the
 // part of a line split across chunks is kept, and only as much of it as can change its answer.
 //
-// DecodePassword and DecodePasswordBits read each line as the password box's text (UTF-8;
-// every byte that is not part of a well-formed sequence is one non-digit character) with that
-// decoder, and answer "Minor 0 0 0" or, for a refusal, "Invalid Checksum!".
+// With a decoder, each line is read as the password box's text (UTF-8; every byte that is not
+// part of a well-formed sequence is one non-digit character) with that decoder, and answered
+// "Minor 0 0 0" or, for a refusal, "Invalid Checksum!".
 //
-// Encode reads the four values CIRCUIT WINS LOSSES KOS, separated by blanks or tabs, and
-// answers "134 556 4380<TAB>Password Not Workable.". A malformed line (wrong values or count,
-// or longer than MaxEncodeLineLength bytes) is answered with an empty line, so that answers
-// stay aligned with inputs, and an error line "velmar-cli: line N: REASON" goes to err; the
+// Without one (EncodeBatch), each line holds the four values CIRCUIT WINS LOSSES KOS, separated
+// by blanks or tabs, and is answered "134 556 4380<TAB>Password Not Workable.". A malformed
+// line (wrong values or count, or longer than MaxEncodeLineLength bytes) is answered with an
+// empty line, so that answers stay aligned with inputs, and an error line "velmar-cli: line N: REASON" goes to err; the
 // exit status becomes ExitUsage and the following lines are answered as usual.
 //
 // Answers and error lines each end in "\n". On success nothing is allocated per line beyond the
@@ -28,15 +28,20 @@
 
 #include "cli/recordtext.h"
 
+#include "codec/decoderkind.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace velmar::cli {
 
-enum class BatchMode : std::uint8_t { Encode, DecodePassword, DecodePasswordBits };
+// What a batch does with each line: reads it with a decoder, or, with none, encodes it.
+using BatchMode = std::optional<Decoder>;
+inline constexpr BatchMode EncodeBatch = std::nullopt;
 
 class BatchEngine {
 public:

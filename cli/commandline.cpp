@@ -242,9 +242,7 @@ int runCommand(const Command &command, std::string &out, std::string &err)
 
 BatchMode batchModeFor(const Command &command)
 {
-    if (command.action == Action::Encode)
-        return BatchMode::Encode;
-    return command.decoder == Decoder::PasswordBits ? BatchMode::DecodePasswordBits : BatchMode::DecodePassword;
+    return command.action == Action::Encode ? EncodeBatch : BatchMode(command.decoder);
 }
 
 } // namespace velmar::cli

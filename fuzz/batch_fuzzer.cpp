@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size < 1)
         return 0;
-    const auto mode = static_cast<BatchMode>(data[0] % 3);
+    const BatchMode mode = data[0] % 3 == 0 ? velmar::cli::EncodeBatch : BatchMode(velmar::Decoders[data[0] % 3 - 1]);
     const std::string_view input(reinterpret_cast<const char *>(data + 1), size - 1);
 
     const Output whole = run(mode, input, [] { return std::size_t(-1); });
@@ -134,9 +134,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     std::size_t malformed = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (mode != BatchMode::Encode) {
-            const std::optional<Record> record = mode == BatchMode::DecodePassword ? decodePassword(lines[i])
-                                                                                   : decodePasswordBits(lines[i]);
+        if (mode) {
+            const std::optional<Record> record = *mode == velmar::Decoder::Password ? decodePassword(lines[i])
+                                                                                    : decodePasswordBits(lines[i]);
             check(answers[i] == decodeAnswer(record), "a decode answer is the decoder's reading of the line");
             continue;
         }

@@ -17,6 +17,8 @@
 
 using velmar::cli::BatchEngine;
 using velmar::cli::BatchMode;
+using velmar::cli::EncodeBatch;
+using velmar::Decoder;
 
 namespace {
 
@@ -141,10 +143,10 @@ std::vector<std::string_view> linesOf(std::string_view input)
 TEST(BatchEngine, DecodeAnswersEachLineAsTheDecoderReadsIt)
 {
     const std::string input = awkwardDecodeInput();
-    for (const BatchMode mode : {BatchMode::DecodePassword, BatchMode::DecodePasswordBits}) {
+    for (const BatchMode mode : {Decoder::Password, Decoder::PasswordBits}) {
         std::string expected;
         for (const std::string_view line : linesOf(input))
-            expected += velmar::test::decodeAnswer(mode == BatchMode::DecodePassword ? velmar::decodePassword(line)
+            expected += velmar::test::decodeAnswer(mode == Decoder::Password ? velmar::decodePassword(line)
                                                                              : velmar::decodePasswordBits(line));
         const Output o = run(mode, input);
         EXPECT_EQ(o.out, expected);
@@ -156,7 +158,7 @@ TEST(BatchEngine, DecodeAnswersEachLineAsTheDecoderReadsIt)
 
 TEST(BatchEngine, DecodeReadsBlanksAndBrokenSequencesAsTheCodecDoes)
 {
-    const Output o = run(BatchMode::DecodePassword, awkwardDecodeInput());
+    const Output o = run(Decoder::Password, awkwardDecodeInput());
     EXPECT_EQ(o.out, "Minor 0 0 0\n"
                      "Invalid Checksum!\n"
                      "Minor 40 1 2\n"
@@ -174,7 +176,7 @@ TEST(BatchEngine, DecodeReadsBlanksAndBrokenSequencesAsTheCodecDoes)
 TEST(BatchEngine, EncodeReadsNearlyUsualLinesLikeAnyOther)
 {
     using velmar::test::encodeAnswer;
-    const Output o = run(BatchMode::Encode, NearlyUsualEncodeInput);
+    const Output o = run(EncodeBatch, NearlyUsualEncodeInput);
     std::string expected = "\n";
     for (const velmar::Record &r : {velmar::Record{0, 0, 0, 0}, velmar::Record{0, 5, 0, 50}})
         expected += encodeAnswer(r);
@@ -198,7 +200,7 @@ TEST(BatchEngine, EncodeReadsNearlyUsualLinesLikeAnyOther)
 
 TEST(BatchEngine, EncodeLimitsTheLineLength)
 {
-    const Output o = run(BatchMode::Encode, awkwardEncodeInput());
+    const Output o = run(EncodeBatch, awkwardEncodeInput());
     const std::string workable = "930 018 4531\tPassword Valid.\n";
     EXPECT_EQ(o.out, workable + workable + "\n\n\n134 556 4380\tPassword Not Workable.\n\n\n" + workable);
     EXPECT_EQ(o.err, "velmar-cli: line 3: line longer than 1024 bytes\n"
@@ -235,22 +237,22 @@ TEST_P(BatchChunks, GiveTheSameOutputAsOneChunk)
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, BatchChunks,
-    testing::Values(ChunkedInput{"AwkwardDecode", BatchMode::DecodePassword, awkwardDecodeInput()},
-                    ChunkedInput{"AwkwardPasswordBits", BatchMode::DecodePasswordBits, awkwardDecodeInput()},
-                    ChunkedInput{"AwkwardEncode", BatchMode::Encode, awkwardEncodeInput()},
-                    ChunkedInput{"ManyDecodeLines", BatchMode::DecodePassword, velmar::test::decodeBatch(20'000, velmar::Decoder::Password).input},
-                    ChunkedInput{"ManyEncodeLines", BatchMode::Encode, velmar::test::encodeBatch(20'000).input},
-                    ChunkedInput{"ShortDecode", BatchMode::DecodePassword, "134 556 4380\r\n\xc3\xa9" "40 418 3491\n\n \r"},
-                    ChunkedInput{"ShortEncode", BatchMode::Encode, "Minor 0 0 0\r\nfoo\n\tWorld\t50 2 20\r"},
-                    ChunkedInput{"NearlyUsualEncode", BatchMode::Encode, NearlyUsualEncodeInput}),
+    testing::Values(ChunkedInput{"AwkwardDecode", Decoder::Password, awkwardDecodeInput()},
+                    ChunkedInput{"AwkwardPasswordBits", Decoder::PasswordBits, awkwardDecodeInput()},
+                    ChunkedInput{"AwkwardEncode", EncodeBatch, awkwardEncodeInput()},
+                    ChunkedInput{"ManyDecodeLines", Decoder::Password, velmar::test::decodeBatch(20'000, velmar::Decoder::Password).input},
+                    ChunkedInput{"ManyEncodeLines", EncodeBatch, velmar::test::encodeBatch(20'000).input},
+                    ChunkedInput{"ShortDecode", Decoder::Password, "134 556 4380\r\n\xc3\xa9" "40 418 3491\n\n \r"},
+                    ChunkedInput{"ShortEncode", EncodeBatch, "Minor 0 0 0\r\nfoo\n\tWorld\t50 2 20\r"},
+                    ChunkedInput{"NearlyUsualEncode", EncodeBatch, NearlyUsualEncodeInput}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(BatchEngine, OneCutAnywhereGivesTheSameOutput)
 {
     const std::vector<ChunkedInput> inputs{
-        {"AwkwardDecode", BatchMode::DecodePassword, awkwardDecodeInput(2000)},
-        {"AwkwardPasswordBits", BatchMode::DecodePasswordBits, awkwardDecodeInput(2000)},
-        {"AwkwardEncode", BatchMode::Encode, awkwardEncodeInput(2000)},
+        {"AwkwardDecode", Decoder::Password, awkwardDecodeInput(2000)},
+        {"AwkwardPasswordBits", Decoder::PasswordBits, awkwardDecodeInput(2000)},
+        {"AwkwardEncode", EncodeBatch, awkwardEncodeInput(2000)},
     };
     for (const ChunkedInput &c : inputs) {
         const Output whole = run(c.mode, c.input);
@@ -262,19 +264,19 @@ TEST(BatchEngine, OneCutAnywhereGivesTheSameOutput)
 TEST(BatchEngine, ManyLinesMatchTheCodecLineByLine)
 {
     const velmar::test::BatchCase encode = velmar::test::encodeBatch(20'000);
-    const Output encoded = run(BatchMode::Encode, encode.input, everyNth(encode.input.size(), 4093));
+    const Output encoded = run(EncodeBatch, encode.input, everyNth(encode.input.size(), 4093));
     EXPECT_TRUE(encoded.out == encode.out);
     EXPECT_EQ(encoded.lines, 20'000u);
 
     const velmar::test::BatchCase decode = velmar::test::decodeBatch(20'000, velmar::Decoder::PasswordBits);
-    const Output decoded = run(BatchMode::DecodePasswordBits, decode.input, everyNth(decode.input.size(), 4093));
+    const Output decoded = run(Decoder::PasswordBits, decode.input, everyNth(decode.input.size(), 4093));
     EXPECT_TRUE(decoded.out == decode.out);
     EXPECT_EQ(decoded.lines, 20'000u);
 }
 
 TEST(BatchEngine, LineNumbersRunOnAcrossChunks)
 {
-    BatchEngine engine(BatchMode::Encode);
+    BatchEngine engine(EncodeBatch);
     std::string out;
     std::string err;
     engine.feed("Minor 0 0 0\nMin", out, err);
@@ -291,18 +293,18 @@ TEST(BatchEngine, LineNumbersRunOnAcrossChunks)
 // chunk ends inside the next line.
 TEST(BatchEngine, EachFeedAnswersTheLinesItCompletes)
 {
-    for (const BatchMode mode : {BatchMode::DecodePassword, BatchMode::DecodePasswordBits, BatchMode::Encode}) {
-        const bool encode = mode == BatchMode::Encode;
+    for (const BatchMode mode : {BatchMode(Decoder::Password), BatchMode(Decoder::PasswordBits), EncodeBatch}) {
+        const bool encode = mode == EncodeBatch;
         const std::string line = encode ? "Minor 0 0 0" : "134 556 4380";
         const std::string answer = encode ? "134 556 4380\tPassword Not Workable.\n" : "Minor 0 0 0\n";
         BatchEngine engine(mode);
         std::string out;
         std::string err;
         engine.feed(line + "\n" + line.substr(0, 3), out, err);
-        EXPECT_EQ(out, answer) << static_cast<int>(mode);
+        EXPECT_EQ(out, answer) << (mode ? velmar::decoderName(*mode) : "encode");
         out.clear();
         engine.feed(line.substr(3) + "\n", out, err);
-        EXPECT_EQ(out, answer) << static_cast<int>(mode);
+        EXPECT_EQ(out, answer) << (mode ? velmar::decoderName(*mode) : "encode");
         out.clear();
         engine.finish(out, err);
         EXPECT_EQ(out, "");
@@ -312,11 +314,11 @@ TEST(BatchEngine, EachFeedAnswersTheLinesItCompletes)
 
 TEST(BatchEngine, EmptyInputHasNoLines)
 {
-    EXPECT_EQ(run(BatchMode::DecodePassword, ""), (Output{"", "", 0, 0}));
-    EXPECT_EQ(run(BatchMode::Encode, "", {0, 0}), (Output{"", "", 0, 0}));
-    EXPECT_EQ(run(BatchMode::DecodePassword, "\n").lines, 1u);
-    EXPECT_EQ(run(BatchMode::DecodePassword, "134 556 4380\n").lines, 1u);
-    EXPECT_EQ(run(BatchMode::DecodePassword, "134 556 4380").lines, 1u);
+    EXPECT_EQ(run(Decoder::Password, ""), (Output{"", "", 0, 0}));
+    EXPECT_EQ(run(EncodeBatch, "", {0, 0}), (Output{"", "", 0, 0}));
+    EXPECT_EQ(run(Decoder::Password, "\n").lines, 1u);
+    EXPECT_EQ(run(Decoder::Password, "134 556 4380\n").lines, 1u);
+    EXPECT_EQ(run(Decoder::Password, "134 556 4380").lines, 1u);
 }
 
 } // namespace

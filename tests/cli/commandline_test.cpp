@@ -10,6 +10,7 @@
 #include <vector>
 
 using namespace velmar::cli;
+using velmar::Decoder;
 
 namespace {
 
@@ -70,9 +71,9 @@ TEST(CommandLine, EncodeReadsTheRecord)
 
 TEST(CommandLine, BatchModeFollowsVerbAndDecoder)
 {
-    EXPECT_EQ(batchModeFor(parse({"encode", "--batch"})), BatchMode::Encode);
-    EXPECT_EQ(batchModeFor(parse({"decode", "--batch"})), BatchMode::DecodePassword);
-    EXPECT_EQ(batchModeFor(parse({"decode", "--batch", "--trial"})), BatchMode::DecodePasswordBits);
+    EXPECT_EQ(batchModeFor(parse({"encode", "--batch"})), EncodeBatch);
+    EXPECT_EQ(batchModeFor(parse({"decode", "--batch"})), Decoder::Password);
+    EXPECT_EQ(batchModeFor(parse({"decode", "--batch", "--trial"})), Decoder::PasswordBits);
 }
 
 TEST(CommandLine, RunCommandAnswersDecodeAndRefusal)
