@@ -18,12 +18,12 @@ esac
 scripts/install-deps.sh web
 
 build=build-web/build
-configure=()
-# CI holds the code to a warning-free build.
+# CI holds the code to a warning-free build (the web-ci preset).
 if [ "${CI:-}" = true ]; then
-    configure+=(-DVELMAR_WARNINGS_AS_ERRORS=ON)
+    cmake --preset web-ci
+elif [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake --preset web
 fi
-[ -f "$build/CMakeCache.txt" ] && [ "${CI:-}" != true ] || cmake --preset web "${configure[@]}"
 cmake --build --preset web
 
 site=build-web/site

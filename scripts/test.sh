@@ -38,33 +38,19 @@ scripts/install-deps.sh test
 stage web
 scripts/build-web.sh
 
-build=build
-configure=(-S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DVELMAR_BUILD_BENCHMARKS=ON -DVELMAR_STARTUP_PROBE=ON -DVELMAR_SWEEP=ON
-    -DVELMAR_PSEUDO_LOCALE=ON "-DVELMAR_WEB_SITE=$PWD/build-web/site")
-# CI holds the code to a warning-free build.
+# The trees' settings are presets in CMakePresets.json: "test" for this one, and in CI the same
+# with every compiler warning an error ("ci", and "-ci" after each other preset's name).
+tree=test ci=
 if [ "${CI:-}" = true ]; then
-    configure+=(-DVELMAR_WARNINGS_AS_ERRORS=ON)
+    tree=ci ci=-ci
 fi
-# Configure again when the tree lacks one of the settings above (a tree that run.sh made has
-# the tests off, an older one may lack a newer option); otherwise reuse it as it is.
-configured() {
-    [ -f "$build/CMakeCache.txt" ] && [ "${CI:-}" != true ] || return 1
-    local setting name
-    for setting in "${configure[@]}"; do
-        case $setting in
-            -D*=*)
-                name=${setting#-D}
-                grep -qx "${name%%=*}:[A-Z]*=${setting#*=}" "$build/CMakeCache.txt" || return 1 ;;
-        esac
-    done
-}
 stage build
-configured || cmake "${configure[@]}"
-cmake --build "$build"
+# Configuring again is quick, and brings a tree that run.sh made (tests off) to these settings.
+cmake --preset "$tree"
+cmake --build --preset test
 
 stage tests
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+ctest --preset test -j "$(nproc)"
 
 # The Debian package, made as the README makes it: in a release tree of its own, so that
 # nothing built for development above reaches it. Then what it holds, and lintian on it.
@@ -77,13 +63,9 @@ stage lintian
 tests/packaging/check-lintian.sh build-package
 
 # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer, after the fuzz
-# targets' bounded runs in a clang build (presets in CMakePresets.json).
-presetArgs=()
-if [ "${CI:-}" = true ]; then
-    presetArgs+=(-DVELMAR_WARNINGS_AS_ERRORS=ON)
-fi
+# targets' bounded runs in a clang build.
 run_preset() {
-    [ -f "build-$1/CMakeCache.txt" ] && [ "${CI:-}" != true ] || cmake --preset "$1" "${presetArgs[@]}"
+    [ -f "build-$1/CMakeCache.txt" ] && [ -z "$ci" ] || cmake --preset "$1$ci"
     cmake --build --preset "$1"
     ctest --preset "$1" -j "$(nproc)"
 }
