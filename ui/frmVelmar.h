@@ -3,6 +3,12 @@
 // Velmar's one window: the record selectors, the password box with its Decode button, the
 // status line and the menus. The controls hold all of the program's state; the handlers read
 // them, call the password codec and write the results back.
+//
+// The names are the window's design's own: the form frmVelmar, its controls by kind and
+// purpose (cbo lists, opt option buttons, txt box, cmd button, lbl label, mnu menu items),
+// handlers named control_Event (Form_Load, cboWins_Click) and the operations EncodePassword,
+// DecodePassword... The tests find the controls by these names, and the code reads as the
+// design does.
 
 #include "codec/record.h"
 
