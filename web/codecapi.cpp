@@ -2,6 +2,7 @@
 #include "web/codecapi.h"
 
 #include "codec/decoder.h"
+#include "codec/decoderkind.h"
 #include "codec/encoder.h"
 #include "codec/messages.h"
 #include "codec/passwordtext.h"
@@ -39,13 +40,12 @@ std::string_view inputText(std::uint32_t length)
     return {reinterpret_cast<const char *>(input.data()), std::min<std::size_t>(length, input.size())};
 }
 
+// A decoder crosses as its number in the codec's Decoder.
 std::optional<velmar::Decoder> decoderOf(std::int32_t decoder)
 {
-    switch (decoder) {
-    case VELMAR_DECODE_PASSWORD:
-        return velmar::Decoder::Password;
-    case VELMAR_DECODE_PASSWORD_BITS:
-        return velmar::Decoder::PasswordBits;
+    for (const velmar::Decoder d : velmar::Decoders) {
+        if (static_cast<std::int32_t>(d) == decoder)
+            return d;
     }
     return std::nullopt;
 }
@@ -61,6 +61,28 @@ const velmar::Repair *repairAt(std::int32_t index)
         return nullptr;
     return &repairs[static_cast<std::size_t>(index)];
 }
+
+// The codec's rule (isRecordWorkable) taken apart, so that the page can say which part a
+// record fails; the build checks that they fail together exactly when the rule does.
+constexpr bool tooFewWins(std::int32_t wins)
+{
+    return wins < velmar::MinWorkableWins;
+}
+
+constexpr bool moreKosThanWins(std::int32_t wins, std::int32_t kos)
+{
+    return kos > wins;
+}
+
+static_assert([] {
+    for (int wins = 0; wins <= velmar::MaxWins; ++wins) {
+        for (int kos = 0; kos <= velmar::MaxKos; ++kos) {
+            if ((tooFewWins(wins) || moreKosThanWins(wins, kos)) == velmar::isRecordWorkable(wins, kos))
+                return false;
+        }
+    }
+    return true;
+}());
 
 } // namespace
 
@@ -164,6 +186,31 @@ uint32_t velmar_spoken_password(uint32_t length)
 uint32_t velmar_status(int32_t wins, int32_t kos)
 {
     return answer(velmar::statusText(wins, kos));
+}
+
+int32_t velmar_min_workable_wins(void)
+{
+    return velmar::MinWorkableWins;
+}
+
+int32_t velmar_too_few_wins(int32_t wins, int32_t)
+{
+    return tooFewWins(wins) ? 1 : 0;
+}
+
+int32_t velmar_more_kos_than_wins(int32_t wins, int32_t kos)
+{
+    return moreKosThanWins(wins, kos) ? 1 : 0;
+}
+
+int32_t velmar_decoder_password(void)
+{
+    return static_cast<int32_t>(velmar::Decoder::Password);
+}
+
+int32_t velmar_decoder_password_bits(void)
+{
+    return static_cast<int32_t>(velmar::Decoder::PasswordBits);
 }
 
 int32_t velmar_decode(int32_t decoder, uint32_t length)

@@ -23,10 +23,6 @@
 extern "C" {
 #endif
 
-// The decoders: the Decode button's, and File > Decode's.
-#define VELMAR_DECODE_PASSWORD 0
-#define VELMAR_DECODE_PASSWORD_BITS 1
-
 VELMAR_EXPORT(velmar_input) uint8_t *velmar_input(void);
 // Bytes the input buffer holds: the password box's limit in UTF-16 code units, at the most
 // three bytes each in UTF-8.
@@ -63,6 +59,17 @@ VELMAR_EXPORT(velmar_encode) uint32_t velmar_encode(int32_t circuit, int32_t win
 VELMAR_EXPORT(velmar_spoken_password) uint32_t velmar_spoken_password(uint32_t length);
 // "Password Valid." or "Password Not Workable." for a record with these wins and KOs.
 VELMAR_EXPORT(velmar_status) uint32_t velmar_status(int32_t wins, int32_t kos);
+// Why the game will not let a fighter play on with a record: the fewest wins it needs, and
+// for these wins and KOs whether each of its two conditions fails (1) or holds (0). A record
+// is workable exactly when neither fails.
+VELMAR_EXPORT(velmar_min_workable_wins) int32_t velmar_min_workable_wins(void);
+VELMAR_EXPORT(velmar_too_few_wins) int32_t velmar_too_few_wins(int32_t wins, int32_t kos);
+VELMAR_EXPORT(velmar_more_kos_than_wins) int32_t velmar_more_kos_than_wins(int32_t wins, int32_t kos);
+
+// The numbers that name the decoders in the calls below: the Decode button's, and
+// File > Decode's.
+VELMAR_EXPORT(velmar_decoder_password) int32_t velmar_decoder_password(void);
+VELMAR_EXPORT(velmar_decoder_password_bits) int32_t velmar_decoder_password_bits(void);
 
 // The record that the decoder reads from the input buffer's first length bytes, or -1.
 VELMAR_EXPORT(velmar_decode) int32_t velmar_decode(int32_t decoder, uint32_t length);

@@ -18,7 +18,7 @@ if (!site || !indexTemplate || !swTemplate) {
 }
 
 // The page's module, as the page has it; a data: URL makes it a module for any Node.
-const { Codec, startingRecord } = await import(
+const { Codec, startingRecord, whyNotWorkable } = await import(
     `data:text/javascript;base64,${readFileSync(join(site, 'velmar.js')).toString('base64')}`);
 const codec = await Codec.load(readFileSync(join(site, 'velmar.wasm')));
 
@@ -42,6 +42,9 @@ const fields = {
     passwordBoxLimit: codec.passwordBoxLimit,
     password: escaped(codec.encode(circuit, wins, losses, kos)),
     verdict: escaped(codec.status(wins, kos)),
+    why: escaped(whyNotWorkable(codec, wins, kos)),
+    whyHidden: whyNotWorkable(codec, wins, kos) ? '' : ' hidden',
+    said: escaped([codec.status(wins, kos), whyNotWorkable(codec, wins, kos)].filter(Boolean).join(' ')),
     script: versioned['velmar.js'],
     stylesheet: versioned['velmar.css'],
     module: versioned['velmar.wasm'],

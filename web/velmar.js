@@ -8,9 +8,6 @@
 
 const noText = 0;
 
-export const DecodePassword = 0;     // the Decode button's reading
-export const DecodePasswordBits = 1; // File > Decode's reading
-
 // What the page opens on and Reset goes back to: each list's first entry, as in the window.
 export const startingRecord = Object.freeze({ circuit: 0, wins: 0, losses: 0, kos: 0 });
 
@@ -52,6 +49,12 @@ export class Codec {
         this.maxLosses = exports.velmar_max_losses();
         this.maxKos = exports.velmar_max_kos();
         this.passwordBoxLimit = exports.velmar_password_box_limit();
+        this.minWorkableWins = exports.velmar_min_workable_wins();
+        // The numbers that name the decoders: the Decode button's reading, and File > Decode's.
+        this.decoders = Object.freeze({
+            password: exports.velmar_decoder_password(),
+            passwordBits: exports.velmar_decoder_password_bits(),
+        });
     }
 
     // Views of the module's input and output buffers, made anew when its memory has grown,
@@ -98,6 +101,14 @@ export class Codec {
         return this.#text(this.#exports.velmar_status(wins, kos));
     }
 
+    // Which of the game's conditions a record fails (none, for a workable one).
+    unworkable(wins, kos) {
+        return {
+            tooFewWins: this.#exports.velmar_too_few_wins(wins, kos) !== 0,
+            moreKosThanWins: this.#exports.velmar_more_kos_than_wins(wins, kos) !== 0,
+        };
+    }
+
     // A password as a screen reader is handed it, "1 3 4, 5 1 8, 4 3 8 0": read as "134 518
     // 4380", a voice says large numbers.
     spoken(password) {
@@ -114,14 +125,14 @@ export class Codec {
     }
 
     // The record the password box's text stands for, or null when the decoder refuses it.
-    decode(text, decoder = DecodePassword) {
+    decode(text, decoder = this.decoders.password) {
         return Codec.#record(this.#exports.velmar_decode(decoder, this.#input(text)));
     }
 
     // The valid passwords one change away, each { password, record, change }: those of the
     // text's digits alone first when they are valid, the rest in ascending order; null when
     // the text holds fewer than 9 or more than 11 digits.
-    repair(text, decoder = DecodePassword) {
+    repair(text, decoder = this.decoders.password) {
         const e = this.#exports;
         const count = e.velmar_repair(decoder, this.#input(text));
         if (count < 0)
@@ -151,12 +162,63 @@ export const words = {
     changeThenResult: (change, result) => `${change}. ${result}`,
     result: (password, verdict) => `Password ${password}. ${verdict}`,
     record: (circuit, { wins, losses, kos }) => `${circuit}, wins ${wins}, losses ${losses}, KOs ${kos}`,
+    // Why a record is not workable, under "Password Not Workable.": the game's conditions that
+    // it fails, the fewest wins it needs from the codec.
+    tooFewWins: fewest => `Fewer than ${fewest} wins.`,
+    moreKosThanWins: 'More KOs than wins.',
+    tooFewWinsAndMoreKos: fewest => `Fewer than ${fewest} wins, and more KOs than wins.`,
     repairs: count => count === 1 ? 'One valid password is one change away:' : `${count} valid passwords are one change away:`,
+    copied: 'Copied.',
+    copyRefused: 'This browser did not let the page copy. Select the password and copy it from there.',
+    linkCopied: 'Link copied.',
+    linkCopyRefused: link => `This browser did not let the page copy the link: ${link}`,
+    linkNotUnderstood: 'The address names no record this page knows, so it shows the first one.',
     updateReady: 'A new version of this page is ready.',
     reload: 'Reload',
     needsWebAssembly: 'This page needs WebAssembly, which this browser does not offer, so it cannot encode or decode.',
     couldNotStart: reason => `The page could not start: ${reason}`,
 };
+// The line under a verdict that says why the record is not workable; '' for a workable one.
+export function whyNotWorkable(codec, wins, kos) {
+    const { tooFewWins, moreKosThanWins } = codec.unworkable(wins, kos);
+    if (tooFewWins)
+        return moreKosThanWins ? words.tooFewWinsAndMoreKos(codec.minWorkableWins) : words.tooFewWins(codec.minWorkableWins);
+    return moreKosThanWins ? words.moreKosThanWins : '';
+}
+
+// The address names the record shown in its fragment, "#Major-4-1-0": the circuit as the
+// codec names it, then wins, losses and KOs. A fragment never reaches the server, so a link
+// opens offline as well, and any static host serves it.
+export function recordFragment(codec, { circuit, wins, losses, kos }) {
+    return `#${codec.circuitNames[circuit]}-${wins}-${losses}-${kos}`;
+}
+
+// The longest fragment read: anything longer names no record, and is not looked into.
+const longestFragment = 64;
+
+// The record a fragment names, or null when it names none: a circuit the codec does not have,
+// a number outside its list, anything else. An empty fragment is undefined: no record asked.
+export function recordOfFragment(codec, fragment) {
+    let text = fragment.startsWith('#') ? fragment.slice(1) : fragment;
+    if (text === '')
+        return undefined;
+    if (text.length > longestFragment)
+        return null;
+    try {
+        text = decodeURIComponent(text);
+    } catch {
+        return null;
+    }
+    const parts = /^([^-]+)-(\d{1,2})-(\d{1,2})-(\d{1,2})$/.exec(text);
+    if (!parts)
+        return null;
+    const circuit = codec.circuitNames.findIndex(name => name.toLowerCase() === parts[1].toLowerCase());
+    const [wins, losses, kos] = parts.slice(2).map(Number);
+    if (circuit < 0 || wins > codec.maxWins || losses > codec.maxLosses || kos > codec.maxKos)
+        return null;
+    return { circuit, wins, losses, kos };
+}
+
 // A text of the codec's as a sentence of the page's: "repair needs 9, 10 or 11 digits" ends
 // up as "Repair needs 9, 10 or 11 digits."
 const sentence = text => text.charAt(0).toUpperCase() + text.slice(1) + (/[.!?:]$/.test(text) ? '' : '.');
@@ -179,12 +241,80 @@ class Page {
             this.decode();
         });
         element('mnuReset').addEventListener('click', () => this.select(startingRecord, true));
+        // Copy takes the chosen record's password, grouped as shown, whatever was typed since.
+        element('cmdCopy').addEventListener('click', () => {
+            const { circuit, wins, losses, kos } = this.record;
+            this.copy(this.codec.encode(circuit, wins, losses, kos), words.copied, words.copyRefused);
+        });
+        element('cmdShare').addEventListener('click', () => this.share());
+        addEventListener('hashchange', () => this.openAddress());
         this.filterTyping();
+        if (this.openAddress())
+            return;
         // A choice made before the module was ready, or one the browser brought back on
         // reload, is shown as any other; the starting record is shown already.
         const shown = this.codec.encode(...Object.values(this.record));
         if (shown !== this.password.value && this.password.value === this.#startingPassword)
             this.encode(null, false);
+    }
+
+    // Shows the record that the address names; says so, politely, when it names none the
+    // page knows. Returns whether it named one.
+    openAddress() {
+        const record = recordOfFragment(this.codec, location.hash);
+        if (record === undefined)
+            return false;
+        if (record === null) {
+            this.note(words.linkNotUnderstood);
+            return false;
+        }
+        this.select(record, true);
+        return true;
+    }
+
+    // The address follows the record shown, in place: a link copied or bookmarked opens on
+    // it, and Back leaves the page rather than stepping through every change.
+    followInAddress() {
+        const fragment = recordFragment(this.codec, this.record);
+        if (location.hash !== fragment)
+            history.replaceState(history.state, '', fragment);
+    }
+
+    // A line under the status line (aria-hidden: a screen reader hears it from the status
+    // line's sentence), until the next change.
+    note(text) {
+        const line = element('lblNote');
+        line.textContent = text;
+        line.hidden = !text;
+        if (text)
+            this.say(text);
+    }
+
+    async copy(text, done, refused) {
+        try {
+            if (!navigator.clipboard)
+                throw new Error('no clipboard');
+            await navigator.clipboard.writeText(text);
+            this.note(done);
+        } catch {
+            this.note(refused);
+        }
+    }
+
+    // The Web Share API where the browser has it (phones, mostly), else the link copied.
+    async share() {
+        const url = location.href;
+        if (navigator.share) {
+            try {
+                await navigator.share({ title: document.title, url });
+                return;
+            } catch (error) {
+                // The visitor closed the share sheet: nothing to say.
+                if (error.name === 'AbortError')
+                    return;
+            }
+        }
+        await this.copy(url, words.linkCopied, words.linkCopyRefused(url));
     }
 
     get #startingPassword() {
@@ -215,14 +345,17 @@ class Page {
         const { circuit, wins, losses, kos } = this.record;
         this.password.value = this.codec.encode(circuit, wins, losses, kos);
         const verdict = this.codec.status(wins, kos);
+        const why = whyNotWorkable(this.codec, wins, kos);
         this.showRepairs(null);
+        this.note('');
+        this.followInAddress();
         if (!say) {
-            this.show({ verdict });
+            this.show({ verdict, why });
             return;
         }
         const result = words.result(this.codec.spoken(this.password.value), verdict);
         const spoken = change === null ? result : words.changeThenResult(change, result);
-        this.show({ before: spoken.slice(0, spoken.length - verdict.length), verdict });
+        this.show({ before: spoken.slice(0, spoken.length - verdict.length), verdict, why });
     }
 
     decode() {
@@ -237,10 +370,12 @@ class Page {
             : repairs.length === 0 ? this.codec.nothingToRepairText
             : words.repairs(repairs.length);
         this.showRepairs(repairs ?? [], heading);
+        this.note('');
         this.show({ verdict: this.codec.refusalText, after: ` ${heading.replace(/:$/, '.')}`, refused: true });
     }
 
-    // The status line shows the verdict; a screen reader hears one sentence with what changed
+    // The status line shows the verdict, and under it why a record is not workable; a screen
+    // reader hears one sentence with what changed
     // before it and what follows after it. The line is one live region whose only spoken part
     // is that sentence, whole in one element: Orca reads the element that changed, so a
     // sentence split across elements would be heard in pieces, or only its changed piece.
@@ -248,12 +383,17 @@ class Page {
     // results: a burst of changes (an arrow key held on a list) is heard once, as it ends.
     // The same words again (a refusal repeated) are said again: the sentence is emptied at
     // once and filled after the moment.
-    show({ before = '', verdict, after = '', refused = false }) {
+    show({ before = '', verdict, why = '', after = '', refused = false }) {
         element('lblStatus').classList.toggle('refused', refused);
         element('lblVerdict').textContent = verdict;
+        element('lblWhy').textContent = why;
+        element('lblWhy').hidden = !why;
+        this.say(before + verdict + (why && ` ${why}`) + after);
+    }
+
+    say(sentence) {
         clearTimeout(this.showLater);
         const said = element('lblSaid');
-        const sentence = before + verdict + after;
         if (said.textContent === sentence)
             said.textContent = '';
         this.showLater = setTimeout(() => { said.textContent = sentence; }, quietTime);
@@ -333,13 +473,14 @@ class Page {
 // Without the module the controls would look usable and do nothing: they are turned off, and
 // the status line says why.
 function cannotStart(message) {
-    for (const control of document.querySelectorAll('#frmRecord, #frmDecode, #mnuReset')) {
+    for (const control of document.querySelectorAll('#frmRecord, #frmDecode, #mnuReset, #cmdShare')) {
         if (control.tagName === 'FORM')
             control.querySelectorAll('input, select, button').forEach(c => { c.disabled = true; });
         else
             control.disabled = true;
     }
     element('lblVerdict').textContent = message;
+    element('lblWhy').hidden = true;
     element('lblSaid').textContent = message;
     element('lblStatus').classList.add('refused');
 }

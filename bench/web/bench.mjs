@@ -141,7 +141,7 @@ try {
         await cdp.send('Performance.enable', { timeDomain: 'threadTicks' });
         const threadTime = async () => (await cdp.send('Performance.getMetrics')).metrics.find(m => m.name === 'ThreadTime').value;
         await page.evaluate(async () => {
-            const { Codec, DecodePassword, DecodePasswordBits } = await import('./velmar.js');
+            const { Codec } = await import('./velmar.js');
             const codec = await Codec.load(fetch('velmar.wasm'));
             const records = [];
             for (let c = 0; c < codec.circuitNames.length; ++c)
@@ -154,8 +154,8 @@ try {
             let sink = 0;
             window.calls = {
                 encode: i => { const [c, w, l, k] = records[i % records.length]; sink += codec.encode(c, w, l, k).length; },
-                decodePassword: i => { sink += codec.decode(passwords[i % passwords.length], DecodePassword) ? 1 : 0; },
-                decodePasswordBits: i => { sink += codec.decode(passwords[i % passwords.length], DecodePasswordBits) ? 1 : 0; },
+                decodePassword: i => { sink += codec.decode(passwords[i % passwords.length], codec.decoders.password) ? 1 : 0; },
+                decodePasswordBits: i => { sink += codec.decode(passwords[i % passwords.length], codec.decoders.passwordBits) ? 1 : 0; },
                 repair: i => { sink += codec.repair(misread[(i * 37) % misread.length]).length; },
             };
             window.timeCalls = (name, count) => {

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { execFile, spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { before, test } from 'node:test';
+import { test } from 'node:test';
 
 const site = process.env.VELMAR_SITE;
 const cli = process.env.VELMAR_CLI;
@@ -16,13 +16,9 @@ assert.ok(site && cli, 'set VELMAR_SITE (the built site) and VELMAR_CLI (velmar-
 const wasm = readFileSync(join(site, 'velmar.wasm'));
 // The page's module as the page has it; a data: URL makes it a module for any Node, whatever
 // the folder around it says.
-const { Codec, DecodePassword, DecodePasswordBits } = await import(
+const { Codec, whyNotWorkable } = await import(
     `data:text/javascript;base64,${readFileSync(join(site, 'velmar.js')).toString('base64')}`);
-let codec;
-
-before(async () => {
-    codec = await Codec.load(wasm);
-});
+const codec = await Codec.load(wasm);
 
 function run(args, input = '') {
     const result = spawnSync(cli, args, { input, encoding: 'utf8', maxBuffer: 1 << 28 });
@@ -96,6 +92,29 @@ test('every record encodes as velmar-cli encodes it, with the same verdict', () 
     });
 });
 
+test('the reason a record is not workable is given exactly for the records velmar-cli calls not workable', () => {
+    // Every wins and KOs: the verdict comes from velmar-cli in the test above; here a reason
+    // must be given exactly when that verdict is "Not Workable", and name the right condition.
+    const valid = codec.status(codec.minWorkableWins, 0);
+    assert.equal(valid, 'Password Valid.');
+    assert.equal(codec.minWorkableWins, 3);
+    for (let wins = 0; wins <= codec.maxWins; ++wins) {
+        for (let kos = 0; kos <= codec.maxKos; ++kos) {
+            const why = whyNotWorkable(codec, wins, kos);
+            assert.equal(why === '', codec.status(wins, kos) === valid, `${wins} wins, ${kos} KOs: ${JSON.stringify(why)}`);
+        }
+    }
+    for (const [wins, kos, why] of [
+        [2, 0, 'Fewer than 3 wins.'],
+        [0, 0, 'Fewer than 3 wins.'],
+        [2, 3, 'Fewer than 3 wins, and more KOs than wins.'],
+        [3, 4, 'More KOs than wins.'],
+        [3, 3, ''],
+        [99, 99, ''],
+    ])
+        assert.equal(whyNotWorkable(codec, wins, kos), why, `${wins} wins, ${kos} KOs`);
+});
+
 test('a record outside the ranges has no password', () => {
     const last = codec.circuitNames.length - 1;
     for (const [c, w, l, k] of [[-1, 0, 0, 0], [last + 1, 0, 0, 0], [0, codec.maxWins + 1, 0, 0], [0, 0, codec.maxLosses + 1, 0],
@@ -144,7 +163,14 @@ function sampleTexts(count, seed) {
     return texts;
 }
 
-for (const [decoder, name, option] of [[DecodePassword, 'decodePassword', []], [DecodePasswordBits, 'decodePasswordBits', ['--trial']]]) {
+test('the decoders are named by the codec\'s numbers, and no other number is a decoder', () => {
+    assert.deepEqual(codec.decoders, { password: 0, passwordBits: 1 });
+    for (const other of [-1, 2, 255, 0x7fffffff])
+        assert.equal(codec.decode('930 018 4531', other), null);
+    assert.equal(codec.repair('930 018 4530', 2), null);
+});
+
+for (const [decoder, name, option] of [[codec.decoders.password, 'decodePassword', []], [codec.decoders.passwordBits, 'decodePasswordBits', ['--trial']]]) {
     test(`${name} reads 120,000 texts as velmar-cli does`, () => {
         const texts = sampleTexts(120000, 14 + decoder);
         // A full password box: the most it holds, with the password at its very end.

@@ -60,7 +60,8 @@ def main():
     else:
         raise Failure("Tab did not reach the wins list")
     xdotool("key", "Down")
-    orca.expect_once(result("1", ("Minor", 1, 0, 0)))
+    # One win is not workable; why follows the verdict in the same utterance.
+    orca.expect_once(result("1", ("Minor", 1, 0, 0)) + " Fewer than 3 wins.")
     # Faster than anyone reads: five steps 80 ms apart end in the last one's result.
     xdotool("key", "--delay", "80", "Down", "Down", "Down", "Down", "Down")
     orca.expect_once(result("6", ("Minor", 6, 0, 0)))

@@ -140,7 +140,7 @@ test('the server sends the first view whole: the codec\'s controls, the starting
         assert.match(list, new RegExp(`<option value="${selected}" selected>`));
     }
     assert.match(html, new RegExp(`maxlength="${codec.passwordBoxLimit}" value="${passwordOf(circuit, wins, losses, kos)}"`));
-    assert.match(html, new RegExp(`<span id="lblVerdict" aria-hidden="true">${codec.status(wins, kos)}</span>`));
+    assert.match(html, new RegExp(`<span id="lblVerdict" aria-hidden="true">${codec.status(wins, kos)}</span><span id="lblWhy" aria-hidden="true">Fewer than 3 wins.</span>`));
     assert.match(html, new RegExp(`<title>${codec.titleWithVersion}</title>`));
 });
 
@@ -187,7 +187,7 @@ test('every choice shows its password and verdict, and tells a screen reader wha
     const page = await openPage();
     await page.click('label:has(#optTitle2)');
     expectRecord(await shown(page), 2, 0, 0, 0);
-    assert.equal(await heard(page, `Password ${codec.spoken(passwordOf(2, 0, 0, 0))}. ${codec.status(0, 0)}`), true);
+    assert.equal(await heard(page, `Password ${codec.spoken(passwordOf(2, 0, 0, 0))}. ${codec.status(0, 0)} Fewer than 3 wins.`), true);
     await page.select('#cboWins', '50');
     expectRecord(await shown(page), 2, 50, 0, 0);
     assert.equal(await heard(page, `50. Password ${codec.spoken(passwordOf(2, 50, 0, 0))}. ${codec.status(50, 0)}`), true);
@@ -229,6 +229,33 @@ test('every choice shows its password and verdict, and tells a screen reader wha
     // Only a machine that stalls for longer than the quiet moment between two keys tells a
     // step in between.
     assert.ok(told.length < 5, told.join(' | '));
+    await page.close();
+});
+
+test('under "Password Not Workable." a line says why, and a screen reader hears it after the verdict', { timeout }, async () => {
+    const page = await openPage();
+    const why = () => page.$eval('#lblWhy', line => ({
+        text: line.textContent, seen: line.getBoundingClientRect().height > 1, hidden: line.getAttribute('aria-hidden'),
+    }));
+    // The starting record (no wins) says it from the first view.
+    assert.deepEqual(await why(), { text: 'Fewer than 3 wins.', seen: true, hidden: 'true' });
+    for (const [wins, kos, line] of [
+        ['3', '4', 'More KOs than wins.'],
+        ['2', '4', 'Fewer than 3 wins, and more KOs than wins.'],
+        ['3', '3', ''],
+        ['1', '0', 'Fewer than 3 wins.'],
+    ]) {
+        await page.select('#cboWins', wins);
+        await page.select('#cboKO', kos);
+        const said = `${kos}. Password ${codec.spoken(passwordOf(0, +wins, 0, +kos))}. ${codec.status(+wins, +kos)}${line && ` ${line}`}`;
+        assert.equal(await heard(page, said), true, `${wins} wins, ${kos} KOs`);
+        assert.deepEqual(await why(), { text: line, seen: line !== '', hidden: 'true' }, `${wins} wins, ${kos} KOs`);
+    }
+    // A refusal has no such line.
+    await clearAndType(page, '1345564381');
+    await page.keyboard.press('Enter');
+    await waitForText(page, 'lblVerdict', codec.refusalText);
+    assert.equal((await why()).seen, false);
     await page.close();
 });
 
@@ -304,7 +331,9 @@ test('a refused password keeps the choice, says so and lists its repairs', { tim
     await page.waitForFunction(text => window.statusChanges.at(-1) === text, {}, again);
     assert.equal(await page.evaluate(() => window.statusChanges[0]), '');
 
-    // A repair applies from the keyboard, and is said as a decoded record.
+    // A repair applies from the keyboard, and is said as a decoded record: past Decode and
+    // Copy, the first repair.
+    await page.keyboard.press('Tab');
     await page.keyboard.press('Tab');
     await page.keyboard.press('Tab');
     assert.equal(await page.evaluate(() => document.activeElement.closest('#lstRepair') !== null), true);
@@ -345,6 +374,156 @@ test('bad input gets the right words: nothing near, too few digits, other charac
     await page.click('#lstRepair button');
     expectRecord(await shown(page), record.circuit, record.wins, record.losses, record.kos);
     await page.close();
+});
+
+// What the clipboard holds, as a paste into a text area of the test's own shows it: a real
+// Control+V, which both browsers deliver without a permission to read.
+async function pasted(page) {
+    await page.evaluate(() => {
+        const probe = Object.assign(document.createElement('textarea'), { id: 'probe' });
+        document.body.append(probe);
+    });
+    await page.focus('#probe');
+    await chord(page, 'Control+V');
+    const text = await page.$eval('#probe', probe => probe.value);
+    await page.$eval('#probe', probe => probe.remove());
+    return text;
+}
+
+// A page opened at a link, once the module has read the link: the box shows the password of
+// the record it names, or the note says it names none.
+async function openAt(fragment, record) {
+    const page = await browser.newPage();
+    watch(page);
+    await page.goto(`${server.url}${fragment}`);
+    const password = record ? passwordOf(...record) : null;
+    await page.waitForFunction(p => (p === null ? !document.getElementById('lblNote').hidden
+        : document.getElementById('txtPW').value === p), {}, password);
+    return page;
+}
+
+const note = page => page.$eval('#lblNote', line => (line.getBoundingClientRect().height > 1 ? line.textContent : null));
+
+test('Copy puts the chosen record\'s grouped password on the clipboard and says "Copied."', { timeout }, async () => {
+    const page = await openPage();
+    await page.click('label:has(#optTitle2)');
+    await page.select('#cboWins', '50');
+    await page.select('#cboLoss', '2');
+    await page.select('#cboKO', '20');
+    // What is typed and not decoded is not the record's password: Copy takes the record's.
+    await clearAndType(page, '12');
+    await page.click('#cmdCopy');
+    assert.equal(await heard(page, 'Copied.'), true);
+    assert.equal(await note(page), 'Copied.');
+    assert.equal(await pasted(page), '930 018 4531');
+    // From the keyboard, and the note goes with the next change.
+    await page.focus('#cboKO');
+    await page.keyboard.press('ArrowUp');
+    assert.equal(await note(page), null);
+    await page.focus('#cmdCopy');
+    await page.keyboard.press('Enter');
+    assert.equal(await heard(page, 'Copied.'), true);
+    assert.equal(await pasted(page), passwordOf(2, 50, 2, 19));
+    await page.close();
+});
+
+test('where the browser refuses the clipboard, Copy says so', { timeout, skip: !isChromium && 'the clipboard permission is refused through Chromium\'s DevTools protocol' }, async () => {
+    const context = await browser.createBrowserContext();
+    try {
+        const cdp = await browser.target().createCDPSession();
+        await cdp.send('Browser.setPermission', {
+            permission: { name: 'clipboard-write' }, setting: 'denied', origin: new URL(server.url).origin, browserContextId: context.id,
+        });
+        const page = await context.newPage();
+        watch(page);
+        await page.goto(server.url);
+        await takenOver(page);
+        await page.click('#cmdCopy');
+        const refused = 'This browser did not let the page copy. Select the password and copy it from there.';
+        assert.equal(await heard(page, refused), true);
+        assert.equal(await note(page), refused);
+    } finally {
+        await context.close();
+    }
+});
+
+test('the address names the record shown, and a link to a record opens on it', { timeout }, async () => {
+    // Opening a link, in the codec's names, in any case.
+    for (const [fragment, record] of [
+        ['#Major-4-1-0', [1, 4, 1, 0]],
+        ['#world-50-2-20', [2, 50, 2, 20]],
+        ['#Minor-99-2-99', [0, 99, 2, 99]],
+    ]) {
+        const page = await openAt(fragment, record);
+        expectRecord(await shown(page), ...record);
+        assert.equal(await note(page), null, fragment);
+        await page.close();
+    }
+    // The address follows each change in place: Back leaves the page, as it came.
+    const page = await openPage();
+    const entries = await page.evaluate(() => history.length);
+    await page.select('#cboWins', '5');
+    assert.equal(await page.evaluate(() => location.hash), '#Minor-5-0-0');
+    await page.click('label:has(#optTitle1)');
+    await clearAndType(page, '9300184531');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.evaluate(() => location.hash), '#World-50-2-20');
+    assert.equal(await page.evaluate(() => history.length), entries);
+    // A fragment changed on an open page is followed too.
+    await page.goto(`${server.url}#Major-7-0-3`);
+    await page.waitForFunction(() => document.getElementById('cboWins').value === '7');
+    expectRecord(await shown(page), 1, 7, 0, 3);
+    await page.close();
+});
+
+test('an address that names no known record opens the first one with a polite note', { timeout }, async () => {
+    const understood = 'The address names no record this page knows, so it shows the first one.';
+    for (const fragment of ['#Champion-1-0-0', '#Major-100-0-0', '#Major-4-3-0', '#Major-4-1', '#Major-4-1-0-0', '#Major--4-1-0',
+        '#%E0%A4%A', `#Major-${'9'.repeat(200000)}-1-0`, `#${'%'.repeat(100000)}`]) {
+        const page = await openAt(fragment, null);
+        expectRecord(await shown(page), 0, 0, 0, 0);
+        assert.equal(await note(page), understood, fragment.slice(0, 40));
+        assert.equal(await heard(page, understood), true);
+        // The page works on, and the next choice takes the address over.
+        await page.select('#cboWins', '3');
+        assert.equal(await note(page), null);
+        assert.equal(await page.evaluate(() => location.hash), '#Minor-3-0-0');
+        await page.close();
+    }
+});
+
+test('Share offers the link to the record shown: the Web Share API where there is one, else a copy', { timeout }, async () => {
+    const page = await openAt('#Major-4-1-0', [1, 4, 1, 0]);
+    // Debian's browsers offer no share sheet on Linux: the link is copied.
+    assert.equal(await page.evaluate(() => 'share' in navigator), false);
+    await page.click('#cmdShare');
+    assert.equal(await heard(page, 'Link copied.'), true);
+    assert.equal(await pasted(page), `${server.url}#Major-4-1-0`);
+    await page.close();
+    // A browser with a share sheet (a phone's) gets the link and the title; closing the sheet
+    // says nothing.
+    const sharing = await browser.newPage();
+    await sharing.evaluateOnNewDocument(() => {
+        window.shared = [];
+        Object.defineProperty(Navigator.prototype, 'share', {
+            configurable: true,
+            value(data) {
+                window.shared.push(data);
+                return window.shared.length > 1 ? Promise.reject(new DOMException('closed', 'AbortError')) : Promise.resolve();
+            },
+        });
+    });
+    await sharing.goto(`${server.url}#World-50-2-20`);
+    await sharing.waitForFunction(p => document.getElementById('txtPW').value === p, {}, passwordOf(2, 50, 2, 20));
+    await sharing.click('#cmdShare');
+    await sharing.click('#cmdShare');
+    await sleep(3 * quietTime);
+    assert.deepEqual(await sharing.evaluate(() => window.shared), [
+        { title: codec.titleWithVersion, url: `${server.url}#World-50-2-20` },
+        { title: codec.titleWithVersion, url: `${server.url}#World-50-2-20` },
+    ]);
+    assert.equal(await note(sharing), null);
+    await sharing.close();
 });
 
 test('Reset goes back to the starting record', { timeout }, async () => {
@@ -388,6 +567,8 @@ test('the keyboard alone takes a user from the start to a decoded password', { t
     await page.keyboard.press('Tab');
     assert.equal(await focused(), 'cmdDecode');
     await page.keyboard.press('Tab');
+    assert.equal(await focused(), 'cmdCopy');
+    await page.keyboard.press('Tab');
     assert.equal(await focused(), 'mnuReset');
     await page.keyboard.press('Enter');
     expectRecord(await shown(page), 0, 0, 0, 0);
@@ -413,7 +594,8 @@ test('the accessibility tree names every control and makes the status line a pol
     assert.deepEqual(named('radio'), codec.circuitNames);
     assert.deepEqual(named('combobox'), ['Wins', 'Losses', 'KOs']);
     assert.deepEqual(named('textbox'), ['Password']);
-    assert.ok(named('button').includes('Decode') && named('button').includes('Reset'));
+    for (const button of ['Decode', 'Copy', 'Reset', 'Share'])
+        assert.ok(named('button').includes(button), `${button}: ${named('button').join(' | ')}`);
     // A repair is named by what it shows, read as one sentence.
     const [repair] = codec.repair('1345564381');
     const { circuit, wins, losses, kos } = repair.record;
@@ -626,6 +808,11 @@ test('once opened, the page opens and works with the server stopped', { timeout 
     await another.goto(`${server.url}?again`);
     await takenOver(another);
     expectRecord(await shown(another), 0, 0, 0, 0);
+    // A link to a record opens on it offline too.
+    await another.goto(`${server.url}#Major-4-1-0`);
+    await another.reload();
+    await takenOver(another);
+    expectRecord(await shown(another), 1, 4, 1, 0);
     assert.equal(server.requests.length, served);
     await another.close();
     await page.close();
