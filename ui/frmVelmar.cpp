@@ -6,7 +6,6 @@
 #include "ui/CodecTexts.h"
 #include "ui/ListNumberSearch.h"
 #include "ui/MenuBar.h"
-#include "ui/MenuBarFocus.h"
 #include "ui/PasswordKeyFilter.h"
 #include "ui/TitledMessageBox.h"
 #include "ui/TwipLayout.h"
@@ -161,11 +160,10 @@ frmVelmar::frmVelmar(QWidget *parent)
     client->setObjectName(u"client"_s);
     setCentralWidget(client);
 
-    setMenuBar(new MenuBar(this));
+    setMenuBar(new MenuBar(client, this));
     buildPasswordRow();
     buildSelectors();
     buildMenus();
-    new MenuBarFocus(menuBar(), client);
     placeControls();
 
     for (std::size_t index = 1; index < optTitle.size(); ++index)
