@@ -5,55 +5,129 @@
 //     once loaded, takes over what is there instead of building it;
 //   - each file the page loads is named with its contents' version (velmar.js?v=...), so that
 //     a new release's page never runs with an older release's files;
+//   - texts.js gets the page's texts in every language of the window's catalogues, the
+//     window's translations of the codec's texts and of the texts the page shares with the
+//     window among them, then language.js, which shows the reader's language;
 //   - sw.js, the service worker, gets the release's name and the files it keeps.
-//   node web/site.mjs SITE INDEX_TEMPLATE SW_TEMPLATE
+//   node web/site.mjs SITE INDEX_TEMPLATE SW_TEMPLATE I18N_DIR PAGE_TEXTS LANGUAGE_SCRIPT
 import { createHash } from 'node:crypto';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { runInNewContext } from 'node:vm';
 
-const [site, indexTemplate, swTemplate] = process.argv.slice(2);
-if (!site || !indexTemplate || !swTemplate) {
-    console.error('usage: node site.mjs SITE INDEX_TEMPLATE SW_TEMPLATE');
+const [site, indexTemplate, swTemplate, i18nDir, pageTextsFile, languageScript] = process.argv.slice(2);
+if (!site || !indexTemplate || !swTemplate || !i18nDir || !pageTextsFile || !languageScript) {
+    console.error('usage: node site.mjs SITE INDEX_TEMPLATE SW_TEMPLATE I18N_DIR PAGE_TEXTS LANGUAGE_SCRIPT');
     process.exit(2);
 }
 
 // The page's module, as the page has it; a data: URL makes it a module for any Node.
-const { Codec, startingRecord, whyNotWorkable } = await import(
+const { Codec, startingRecord, whyNotWorkable, wordsIn } = await import(
     `data:text/javascript;base64,${readFileSync(join(site, 'velmar.js')).toString('base64')}`);
 const codec = await Codec.load(readFileSync(join(site, 'velmar.wasm')));
+
+// The page's texts in English with their contexts, as lupdate reads them.
+const pageTexts = runInNewContext(`${readFileSync(pageTextsFile, 'utf8')}\n;pageTexts`,
+    { QT_TRANSLATE_NOOP: (context, text) => ({ context, text }) });
+
+// A catalogue's finished translations, by context and English.
+const xmlText = text => text.replace(/&(lt|gt|amp|quot|apos|#(\d+)|#x([0-9a-f]+));/gi, (whole, name, dec, hex) =>
+    ({ lt: '<', gt: '>', amp: '&', quot: '"', apos: "'" })[name]
+    ?? String.fromCodePoint(dec ? Number(dec) : parseInt(hex, 16)));
+function catalogue(file) {
+    const translations = new Map();
+    for (const [, body] of readFileSync(file, 'utf8').matchAll(/<context>([\s\S]*?)<\/context>/g)) {
+        const context = xmlText(body.match(/<name>([\s\S]*?)<\/name>/)[1]);
+        for (const [, message] of body.matchAll(/<message>([\s\S]*?)<\/message>/g)) {
+            const source = message.match(/<source>([\s\S]*?)<\/source>/);
+            const translation = message.match(/<translation( type="[^"]*")?>([\s\S]*?)<\/translation>/);
+            if (source && translation && !translation[1] && translation[2])
+                translations.set(`${context}\u0004${xmlText(source[1])}`, xmlText(translation[2]));
+        }
+    }
+    return translations;
+}
+
+// The window's access keys have no place on the page: "&Reset" is "Reset", "リセット(&R)"
+// is "リセット".
+const withoutAccessKey = text => text.replace(/\s*\(&[^&]\)/, '').replace(/&(.)/g, '$1');
+
+// The codec's texts that the page shows, in the window's context for them (ui/CodecTexts.h).
+const codecTexts = [...codec.circuitNames, codec.status(codec.minWorkableWins, 0), codec.status(0, 0),
+    codec.refusalText, codec.nothingToRepairText, codec.repairNeedsText];
+
+const languages = readdirSync(i18nDir).map(file => file.match(/^velmar_(\w+)\.ts$/)?.[1]).filter(Boolean)
+    .sort((a, b) => (a === 'en' ? -1 : b === 'en' ? 1 : a.localeCompare(b)));
+const missing = [];
+const texts = {};
+for (const language of languages) {
+    const found = language === 'en' ? new Map() : catalogue(join(i18nDir, `velmar_${language}.ts`));
+    const look = (context, english, what) => {
+        const translation = found.get(`${context}\u0004${english}`);
+        if (translation === undefined && language !== 'en')
+            missing.push(`${language}: ${what} ${JSON.stringify(english)}`);
+        return translation ?? english;
+    };
+    const page = Object.fromEntries(Object.entries(pageTexts).map(([id, { context, text }]) =>
+        [id, withoutAccessKey(look(context, text, 'the page\'s'))]));
+    const codecInLanguage = Object.fromEntries(codecTexts.map(text => [text, look('frmVelmar', text, 'the codec\'s')]));
+    texts[language] = { name: new Intl.DisplayNames([language.replace('_', '-')], { type: 'language' }).of(language.replace('_', '-')), page, codec: codecInLanguage };
+}
+// A missing translation shows in English; the build says which.
+if (missing.length > 0)
+    console.warn(`site.mjs: ${missing.length} texts have no translation in ${i18nDir} and show in English:\n  ${missing.join('\n  ')}`);
 
 const escaped = text => String(text).replace(/[&<>"']/g, c => `&#${c.charCodeAt(0)};`);
 const version = file => createHash('sha256').update(readFileSync(join(site, file))).digest('hex').slice(0, 16);
 
-// The files the page itself loads, by the addresses it loads them at.
-const versioned = Object.fromEntries(['velmar.js', 'velmar.css', 'velmar.wasm'].map(file => [file, `${file}?v=${version(file)}`]));
 
 const { circuit, wins, losses, kos } = startingRecord;
+// What the first view shows that depends on the language, in each.
+for (const language of languages) {
+    const words = wordsIn(texts[language]);
+    const verdict = words.codec(codec.status(wins, kos));
+    const why = whyNotWorkable(codec, wins, kos, words);
+    texts[language].first = {
+        title: codec.titleWithVersion,
+        byId: { lblVerdict: verdict, lblWhy: why, lblSaid: why ? `${verdict} ${why}` : verdict },
+    };
+}
+const english = texts.en;
+writeFileSync(join(site, 'texts.js'),
+    `self.velmarTexts = ${JSON.stringify(texts)};\n${readFileSync(languageScript, 'utf8')}`);
+
+// The files the page itself loads, by the addresses it loads them at.
+const versioned = Object.fromEntries(['texts.js', 'velmar.js', 'velmar.css', 'velmar.wasm'].map(file => [file, `${file}?v=${version(file)}`]));
 const options = (max, selected) => Array.from({ length: max + 1 },
     (_, n) => `<option value="${n}"${n === selected ? ' selected' : ''}>${n}</option>`).join('');
 const fields = {
     title: escaped(codec.titleWithVersion),
     emailSubject: encodeURIComponent(`${codec.title} ${codec.version}`),
     circuits: codec.circuitNames.map((name, c) =>
-        `<label><input type="radio" name="optTitle" id="optTitle${c}" value="${c}"${c === circuit ? ' checked' : ''}> ${escaped(name)}</label>`).join('\n'),
+        `<label><input type="radio" name="optTitle" id="optTitle${c}" value="${c}"${c === circuit ? ' checked' : ''}> <span data-codec="${escaped(name)}">${escaped(name)}</span></label>`).join('\n'),
     wins: options(codec.maxWins, wins),
     losses: options(codec.maxLosses, losses),
     kos: options(codec.maxKos, kos),
     passwordBoxLimit: codec.passwordBoxLimit,
     password: escaped(codec.encode(circuit, wins, losses, kos)),
-    verdict: escaped(codec.status(wins, kos)),
-    why: escaped(whyNotWorkable(codec, wins, kos)),
-    whyHidden: whyNotWorkable(codec, wins, kos) ? '' : ' hidden',
-    said: escaped([codec.status(wins, kos), whyNotWorkable(codec, wins, kos)].filter(Boolean).join(' ')),
+    verdict: escaped(english.first.byId.lblVerdict),
+    why: escaped(english.first.byId.lblWhy),
+    whyHidden: english.first.byId.lblWhy ? '' : ' hidden',
+    said: escaped(english.first.byId.lblSaid),
+    languages: languages.map(code =>
+        `<option value="${code}" lang="${code.replace('_', '-')}">${escaped(texts[code].name)}</option>`).join(''),
+    ...Object.fromEntries(Object.entries(english.page).map(([id, text]) => [`t_${id}`, escaped(text)])),
+    textsScript: versioned['texts.js'],
     script: versioned['velmar.js'],
     stylesheet: versioned['velmar.css'],
     module: versioned['velmar.wasm'],
 };
+// A text with a placeholder takes its value from the element's data-arg (the maker's name...).
 const filled = (template, values) => template.replace(/\{\{(\w+)\}\}/g, (whole, name) => {
     if (!(name in values))
         throw new Error(`${whole}: no such field`);
     return values[name];
-});
+}).replace(/( data-arg="([^"]*)">)([^<]*)/g, (whole, start, arg, text) => start + text.replace('%1', arg));
 
 // The release is named by everything the page is made of, the page included.
 const withoutRelease = filled(readFileSync(indexTemplate, 'utf8'), { ...fields, release: '' });

@@ -157,29 +157,38 @@ const digitsOf = text => Array.from(text).filter(isDigit).join('');
 // as the window waits, longer than the gaps in typing or a key's repeat.
 export const quietTime = 200;
 
-// The page's own words (the tests read them too); the codec's come from the module.
-export const words = {
-    changeThenResult: (change, result) => `${change}. ${result}`,
-    result: (password, verdict) => `Password ${password}. ${verdict}`,
-    record: (circuit, { wins, losses, kos }) => `${circuit}, wins ${wins}, losses ${losses}, KOs ${kos}`,
-    // Why a record is not workable, under "Password Not Workable.": the game's conditions that
-    // it fails, the fewest wins it needs from the codec.
-    tooFewWins: fewest => `Fewer than ${fewest} wins.`,
-    moreKosThanWins: 'More KOs than wins.',
-    tooFewWinsAndMoreKos: fewest => `Fewer than ${fewest} wins, and more KOs than wins.`,
-    repairs: count => count === 1 ? 'One valid password is one change away:' : `${count} valid passwords are one change away:`,
-    copied: 'Copied.',
-    copyRefused: 'This browser did not let the page copy. Select the password and copy it from there.',
-    linkCopied: 'Link copied.',
-    linkCopyRefused: link => `This browser did not let the page copy the link: ${link}`,
-    linkNotUnderstood: 'The address names no record this page knows, so it shows the first one.',
-    updateReady: 'A new version of this page is ready.',
-    reload: 'Reload',
-    needsWebAssembly: 'This page needs WebAssembly, which this browser does not offer, so it cannot encode or decode.',
-    couldNotStart: reason => `The page could not start: ${reason}`,
-};
+// A text with its placeholders (%1, %2...) filled, in one pass: a value that holds "%2" stays.
+const format = (text, ...values) => text.replace(/%(\d)/g, (whole, n) => (n >= 1 && n <= values.length ? String(values[n - 1]) : whole));
+
+// The page's words in a language: texts is one language's entry of texts.js (site.mjs), its
+// own texts (page) and its translations of the codec's (codec).
+export function wordsIn({ page, codec }) {
+    return {
+        // A text of the codec's, as the window shows it in this language.
+        codec: english => codec[english] ?? english,
+        changeThenResult: (change, result) => format(page.changeThenResult, change, result),
+        result: (password, verdict) => format(page.result, password, verdict),
+        record: (circuit, { wins, losses, kos }) => format(page.record, circuit, wins, losses, kos),
+        // Why a record is not workable, under "Password Not Workable.": the game's conditions
+        // that it fails, the fewest wins it needs from the codec.
+        tooFewWins: fewest => format(page.tooFewWins, fewest),
+        moreKosThanWins: page.moreKosThanWins,
+        tooFewWinsAndMoreKos: fewest => format(page.tooFewWinsAndMoreKos, fewest),
+        repairs: count => (count === 1 ? page.repairsOne : format(page.repairsMany, count)),
+        copied: page.copied,
+        copyRefused: page.copyRefused,
+        linkCopied: page.linkCopied,
+        linkCopyRefused: link => format(page.linkCopyRefused, link),
+        linkNotUnderstood: page.linkNotUnderstood,
+        updateReady: page.updateReady,
+        reload: page.reload,
+        needsWebAssembly: page.needsWebAssembly,
+        couldNotStart: reason => format(page.couldNotStart, reason),
+    };
+}
+
 // The line under a verdict that says why the record is not workable; '' for a workable one.
-export function whyNotWorkable(codec, wins, kos) {
+export function whyNotWorkable(codec, wins, kos, words) {
     const { tooFewWins, moreKosThanWins } = codec.unworkable(wins, kos);
     if (tooFewWins)
         return moreKosThanWins ? words.tooFewWinsAndMoreKos(codec.minWorkableWins) : words.tooFewWins(codec.minWorkableWins);
@@ -224,8 +233,9 @@ export function recordOfFragment(codec, fragment) {
 const sentence = text => text.charAt(0).toUpperCase() + text.slice(1) + (/[.!?:]$/.test(text) ? '' : '.');
 
 class Page {
-    constructor(codec) {
+    constructor(codec, words) {
         this.codec = codec;
+        this.words = words;
         this.password = element('txtPW');
         this.wins = element('cboWins');
         this.losses = element('cboLoss');
@@ -244,7 +254,7 @@ class Page {
         // Copy takes the chosen record's password, grouped as shown, whatever was typed since.
         element('cmdCopy').addEventListener('click', () => {
             const { circuit, wins, losses, kos } = this.record;
-            this.copy(this.codec.encode(circuit, wins, losses, kos), words.copied, words.copyRefused);
+            this.copy(this.codec.encode(circuit, wins, losses, kos), this.words.copied, this.words.copyRefused);
         });
         element('cmdShare').addEventListener('click', () => this.share());
         addEventListener('hashchange', () => this.openAddress());
@@ -265,7 +275,7 @@ class Page {
         if (record === undefined)
             return false;
         if (record === null) {
-            this.note(words.linkNotUnderstood);
+            this.note(this.words.linkNotUnderstood);
             return false;
         }
         this.select(record, true);
@@ -314,12 +324,17 @@ class Page {
                     return;
             }
         }
-        await this.copy(url, words.linkCopied, words.linkCopyRefused(url));
+        await this.copy(url, this.words.linkCopied, this.words.linkCopyRefused(url));
     }
 
     get #startingPassword() {
         const { circuit, wins, losses, kos } = startingRecord;
         return this.codec.encode(circuit, wins, losses, kos);
+    }
+
+    // A circuit's name as the window shows it in the page's language.
+    circuitName(circuit) {
+        return this.words.codec(this.codec.circuitNames[circuit]);
     }
 
     get record() {
@@ -336,7 +351,7 @@ class Page {
             if (list.selectedIndex !== value)
                 list.selectedIndex = value;
         }
-        this.encode(announce ? words.record(this.codec.circuitNames[circuit], record) : null);
+        this.encode(announce ? this.words.record(this.circuitName(circuit), record) : null);
     }
 
     // The chosen record's password and verdict, as the window shows them after every change,
@@ -344,8 +359,8 @@ class Page {
     encode(change, say = true) {
         const { circuit, wins, losses, kos } = this.record;
         this.password.value = this.codec.encode(circuit, wins, losses, kos);
-        const verdict = this.codec.status(wins, kos);
-        const why = whyNotWorkable(this.codec, wins, kos);
+        const verdict = this.words.codec(this.codec.status(wins, kos));
+        const why = whyNotWorkable(this.codec, wins, kos, this.words);
         this.showRepairs(null);
         this.note('');
         this.followInAddress();
@@ -353,8 +368,8 @@ class Page {
             this.show({ verdict, why });
             return;
         }
-        const result = words.result(this.codec.spoken(this.password.value), verdict);
-        const spoken = change === null ? result : words.changeThenResult(change, result);
+        const result = this.words.result(this.codec.spoken(this.password.value), verdict);
+        const spoken = change === null ? result : this.words.changeThenResult(change, result);
         this.show({ before: spoken.slice(0, spoken.length - verdict.length), verdict, why });
     }
 
@@ -366,12 +381,12 @@ class Page {
             return;
         }
         const repairs = this.codec.repair(text);
-        const heading = repairs === null ? sentence(this.codec.repairNeedsText)
-            : repairs.length === 0 ? this.codec.nothingToRepairText
-            : words.repairs(repairs.length);
+        const heading = repairs === null ? sentence(this.words.codec(this.codec.repairNeedsText))
+            : repairs.length === 0 ? this.words.codec(this.codec.nothingToRepairText)
+            : this.words.repairs(repairs.length);
         this.showRepairs(repairs ?? [], heading);
         this.note('');
-        this.show({ verdict: this.codec.refusalText, after: ` ${heading.replace(/:$/, '.')}`, refused: true });
+        this.show({ verdict: this.words.codec(this.codec.refusalText), after: ` ${heading.replace(/:$/, '.')}`, refused: true });
     }
 
     // The status line shows the verdict, and under it why a record is not workable; a screen
@@ -413,7 +428,7 @@ class Page {
             // The visible text is the button's name; the commas, unseen, make it read as one
             // sentence, where the layout breaks the line before the change.
             button.append(part('password', password), part('unseen', ','), ' ',
-                part('record', words.record(this.codec.circuitNames[record.circuit], record)), part('unseen', ','), ' ',
+                part('record', this.words.record(this.circuitName(record.circuit), record)), part('unseen', ','), ' ',
                 part('change', change));
             // The button goes with the list: the focus moves first to the box that shows the
             // password applied, so that it never falls to the page, from where a screen reader
@@ -493,7 +508,7 @@ function moduleAddress() {
 
 // A release that the service worker brings while an older page is open is offered as a line
 // with a reload button, once; a page that is the worker's own release says nothing.
-function offerUpdates(registration) {
+function offerUpdates(registration, words) {
     const release = document.documentElement.dataset.release;
     const line = element('lblUpdate');
     navigator.serviceWorker.addEventListener('message', event => {
@@ -515,13 +530,15 @@ function offerUpdates(registration) {
 }
 
 async function startPage() {
+    // The texts of the language that texts.js chose, which index.html loads first.
+    const words = wordsIn(globalThis.velmarPage.texts);
     if (typeof WebAssembly !== 'object') {
         cannotStart(words.needsWebAssembly);
         return;
     }
     try {
         const codec = await Codec.load(fetch(moduleAddress()));
-        new Page(codec);
+        new Page(codec, words);
     } catch (error) {
         cannotStart(words.couldNotStart(error.message));
         return;
@@ -532,7 +549,7 @@ async function startPage() {
     if ('serviceWorker' in navigator) {
         const register = () => navigator.serviceWorker
             .register(new URL('sw.js', document.baseURI), { updateViaCache: 'none' })
-            .then(offerUpdates, () => {});
+            .then(registration => offerUpdates(registration, words), () => {});
         if (document.readyState === 'complete')
             register();
         else

@@ -16,9 +16,12 @@ assert.ok(site && cli, 'set VELMAR_SITE (the built site) and VELMAR_CLI (velmar-
 const wasm = readFileSync(join(site, 'velmar.wasm'));
 // The page's module as the page has it; a data: URL makes it a module for any Node, whatever
 // the folder around it says.
-const { Codec, whyNotWorkable } = await import(
+const { Codec, whyNotWorkable, wordsIn } = await import(
     `data:text/javascript;base64,${readFileSync(join(site, 'velmar.js')).toString('base64')}`);
 const codec = await Codec.load(wasm);
+// The page's English, from the texts that the build gave texts.js (its first line).
+const textsScript = readFileSync(join(site, 'texts.js'), 'utf8');
+const english = wordsIn(JSON.parse(textsScript.slice(textsScript.indexOf('=') + 1, textsScript.indexOf(';\n'))).en);
 
 function run(args, input = '') {
     const result = spawnSync(cli, args, { input, encoding: 'utf8', maxBuffer: 1 << 28 });
@@ -100,7 +103,7 @@ test('the reason a record is not workable is given exactly for the records velma
     assert.equal(codec.minWorkableWins, 3);
     for (let wins = 0; wins <= codec.maxWins; ++wins) {
         for (let kos = 0; kos <= codec.maxKos; ++kos) {
-            const why = whyNotWorkable(codec, wins, kos);
+            const why = whyNotWorkable(codec, wins, kos, english);
             assert.equal(why === '', codec.status(wins, kos) === valid, `${wins} wins, ${kos} KOs: ${JSON.stringify(why)}`);
         }
     }
@@ -112,7 +115,7 @@ test('the reason a record is not workable is given exactly for the records velma
         [3, 3, ''],
         [99, 99, ''],
     ])
-        assert.equal(whyNotWorkable(codec, wins, kos), why, `${wins} wins, ${kos} KOs`);
+        assert.equal(whyNotWorkable(codec, wins, kos, english), why, `${wins} wins, ${kos} KOs`);
 });
 
 test('a record outside the ranges has no password', () => {

@@ -132,7 +132,7 @@ test('the server sends the first view whole: the codec\'s controls, the starting
     const html = await (await fetch(server.url)).text();
     const { circuit, wins, losses, kos } = startingRecord;
     codec.circuitNames.forEach((name, c) =>
-        assert.match(html, new RegExp(`<input type="radio" name="optTitle" id="optTitle${c}" value="${c}"${c === circuit ? ' checked' : ''}> ${name}</label>`)));
+        assert.match(html, new RegExp(`<input type="radio" name="optTitle" id="optTitle${c}" value="${c}"${c === circuit ? ' checked' : ''}> <span data-codec="${name}">${name}</span></label>`)));
     for (const [id, max, selected] of [['cboWins', codec.maxWins, wins], ['cboLoss', codec.maxLosses, losses], ['cboKO', codec.maxKos, kos]]) {
         const list = html.match(new RegExp(`<select id="${id}">(.*?)</select>`))[1];
         assert.equal([...list.matchAll(/<option value="(\d+)"/g)].map(m => m[1]).join(),
@@ -592,7 +592,7 @@ test('the accessibility tree names every control and makes the status line a pol
         assert.ok(node.name?.value?.trim(), `a ${node.role.value} without a name`);
     const named = role => controls.filter(n => n.role.value === role).map(n => n.name.value);
     assert.deepEqual(named('radio'), codec.circuitNames);
-    assert.deepEqual(named('combobox'), ['Wins', 'Losses', 'KOs']);
+    assert.deepEqual(named('combobox'), ['Wins', 'Losses', 'KOs', 'Language']);
     assert.deepEqual(named('textbox'), ['Password']);
     for (const button of ['Decode', 'Copy', 'Reset', 'Share'])
         assert.ok(named('button').includes(button), `${button}: ${named('button').join(' | ')}`);
@@ -719,6 +719,134 @@ for (const colorScheme of ['light', 'dark']) {
         }
     });
 }
+
+// The page in German and Japanese (the longest and the widest), as a browser set to the
+// language opens it: the window's translations of the codec's texts and of the texts the page
+// shares with the window.
+const languages = {
+    de: {
+        circuit: 'Liga', lists: ['Siege', 'Niederlagen', 'K.-o.-Siege'], password: 'Passwort',
+        buttons: ['Dekodieren', 'Zurücksetzen'], circuits: ['Minor', 'Major', 'World'], notWorkable: 'Passwort nicht verwendbar.',
+        changed: '50. Passwort ', decoded: 'World, Siege 50, Niederlagen 2, K.-o.-Siege 20. Passwort 9 3 0, 0 1 8, 4 5 3 1. Passwort gültig.',
+    },
+    ja: {
+        circuit: 'サーキット', lists: ['勝ち数', '負け数', 'KO勝ち数'], password: 'パスワード',
+        buttons: ['デコード', 'リセット'], circuits: ['マイナー', 'メジャー', 'ワールド'], notWorkable: '使えないパスワードです。',
+        changed: '50。パスワード ', decoded: 'ワールド、勝ち 50、負け 2、KO勝ち 20。パスワード 9 3 0, 0 1 8, 4 5 3 1。有効なパスワードです。',
+    },
+};
+
+// A browser whose reader prefers these languages (Chromium's --accept-lang, Firefox's
+// intl.accept_languages): both make navigator.languages.
+const launchIn = preferred => launch({ args: [`--lang=${preferred.split(',')[0]}`, `--accept-lang=${preferred}`], prefs: { 'intl.accept_languages': preferred } });
+
+for (const [language, expected] of Object.entries(languages)) {
+    test(`in ${language}: the first frame, the texts, what a screen reader gets and the layout at 320 px`, { timeout }, async () => {
+        const speaking = await launchIn(language);
+        try {
+            const page = await speaking.newPage();
+            watch(page);
+            // Every frame until the page has loaded: one that shows the body must show it in
+            // the reader's language.
+            await page.evaluateOnNewDocument(() => {
+                window.frames = [];
+                const look = () => {
+                    const legend = document.querySelector('legend');
+                    window.frames.push({
+                        shown: document.body !== null && getComputedStyle(document.body).visibility === 'visible',
+                        legend: legend?.textContent ?? null,
+                    });
+                    if (document.readyState !== 'complete')
+                        requestAnimationFrame(look);
+                };
+                requestAnimationFrame(look);
+            });
+            await page.setViewport({ width: 320, height: 640 });
+            await page.goto(server.url);
+            await takenOver(page);
+            const frames = await page.evaluate(() => window.frames);
+            assert.ok(frames.some(f => f.shown));
+            assert.deepEqual(frames.filter(f => f.shown && f.legend !== null && f.legend !== expected.circuit), []);
+
+            const texts = await page.evaluate(() => ({
+                lang: document.documentElement.lang,
+                title: document.title,
+                legend: document.querySelector('legend').textContent,
+                lists: ['cboWins', 'cboLoss', 'cboKO'].map(id => document.querySelector(`label[for="${id}"]`).textContent.trim().split(/\s/)[0]),
+                password: document.querySelector('label[for="txtPW"]').textContent,
+                buttons: ['cmdDecode', 'mnuReset'].map(id => document.getElementById(id).textContent),
+                circuits: [...document.querySelectorAll('#optTitles label')].map(label => label.textContent.trim()),
+                verdict: document.getElementById('lblVerdict').textContent,
+                language: document.getElementById('cboLanguage').value,
+            }));
+            assert.deepEqual(texts, {
+                lang: language, title: codec.titleWithVersion, legend: expected.circuit, lists: expected.lists,
+                password: expected.password, buttons: expected.buttons, circuits: expected.circuits,
+                verdict: expected.notWorkable, language,
+            });
+            // What a screen reader is told after a change, in the language.
+            await page.select('#cboWins', '50');
+            assert.equal(await heardStart(page, expected.changed), true);
+            await clearAndType(page, '9300184531');
+            await page.keyboard.press('Enter');
+            assert.equal(await heard(page, expected.decoded), true);
+            if (isChromium) {
+                const { nodes } = await (await page.createCDPSession()).send('Accessibility.getFullAXTree');
+                const named = role => nodes.filter(n => !n.ignored && n.role?.value === role).map(n => n.name?.value);
+                assert.deepEqual(named('radio'), expected.circuits);
+                assert.deepEqual(named('combobox').slice(0, 3), expected.lists);
+                assert.deepEqual(named('textbox'), [expected.password]);
+                for (const button of expected.buttons)
+                    assert.ok(named('button').includes(button), `${button}: ${named('button').join(' | ')}`);
+            }
+            // Nothing scrolls sideways at 320 px, and each control shows its whole text.
+            const layout = await page.evaluate(() => ({
+                page: document.documentElement.scrollWidth,
+                // (An inline element has no client width to measure.)
+                cut: [...document.querySelectorAll('button, select, input, legend, label')]
+                    .filter(e => getComputedStyle(e).display !== 'inline' && e.scrollWidth > e.clientWidth + 0.5)
+                    .map(e => e.id || e.textContent),
+            }));
+            assert.ok(layout.page <= 320, `${layout.page} pixels wide`);
+            assert.deepEqual(layout.cut, []);
+            await page.close();
+        } finally {
+            await speaking.close();
+        }
+    });
+}
+
+test('the language follows the browser\'s list as the window follows the system\'s, and the menu\'s choice stays in the address', { timeout }, async () => {
+    for (const [preferred, language] of [['pt-PT,de', 'pt-BR'], ['en-GB,de', 'en'], ['nl,es-MX,de', 'es']]) {
+        const speaking = await launchIn(preferred);
+        try {
+            const page = await speaking.newPage();
+            await page.goto(server.url);
+            assert.equal(await page.evaluate(() => document.documentElement.lang), language, preferred);
+            if (language !== 'en')
+                continue;
+            // A reader of English chooses Japanese at a record: the page opens again in
+            // Japanese at the same record, and nothing but the address keeps the choice.
+            await page.goto(`${server.url}#Major-4-1-0`);
+            await takenOver(page);
+            await Promise.all([page.waitForNavigation(), page.select('#cboLanguage', 'ja')]);
+            await takenOver(page);
+            assert.equal(await page.evaluate(() => location.search + location.hash), '?lang=ja#Major-4-1-0');
+            assert.equal(await page.evaluate(() => document.documentElement.lang), 'ja');
+            const { status, ...record } = await shown(page);
+            assert.deepEqual(record, { circuit: 1, wins: 4, losses: 1, kos: 0, password: passwordOf(1, 4, 1, 0) });
+            const stored = await page.evaluate(async () => ({
+                local: localStorage.length, session: sessionStorage.length, cookies: document.cookie,
+            }));
+            assert.deepEqual(stored, { local: 0, session: 0, cookies: '' });
+            // An unknown language in the address is the browser's choice again.
+            await page.goto(`${server.url}?lang=xx`);
+            assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+        } finally {
+            await speaking.close();
+        }
+    }
+});
 
 test('a host that serves the module without its WebAssembly type serves a working page too', { timeout }, async () => {
     // A server of its own, on another address, and so with no service worker there yet.

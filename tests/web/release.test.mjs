@@ -23,7 +23,10 @@ const site = process.env.VELMAR_SITE;
 assert.ok(site, 'set VELMAR_SITE to the built site (build-web/site)');
 const template = join(site, '../index.template.html');
 const { serve } = await import(pathToFileURL(join(source, 'tools/web/serve.mjs')).href);
-const { words } = await import(`data:text/javascript;base64,${readFileSync(join(site, 'velmar.js')).toString('base64')}`);
+const { wordsIn } = await import(`data:text/javascript;base64,${readFileSync(join(site, 'velmar.js')).toString('base64')}`);
+// The page's English, from the texts that the build gave texts.js (its first line).
+const textsScript = readFileSync(join(site, 'texts.js'), 'utf8');
+const words = wordsIn(JSON.parse(textsScript.slice(textsScript.indexOf('=') + 1, textsScript.indexOf(';\n'))).en);
 
 const timeout = 300_000;
 const scratch = mkdtempSync(join(tmpdir(), 'velmar-release-'));
@@ -51,7 +54,8 @@ function release(served, date) {
     const next = join(scratch, `site-${++made}`);
     cpSync(served, next, { recursive: true });
     appendFileSync(join(next, 'velmar.css'), `\n:root { --release: ${made}; }\n`);
-    execFileSync(process.execPath, [join(source, 'web/site.mjs'), next, template, join(source, 'web/sw.js')]);
+    execFileSync(process.execPath, [join(source, 'web/site.mjs'), next, template, join(source, 'web/sw.js'),
+        join(source, 'i18n'), join(source, 'web/pagetexts.js'), join(source, 'web/language.js')]);
     if (date)
         dateFiles(next, date);
     cpSync(next, served, { recursive: true, preserveTimestamps: true });
