@@ -2,7 +2,8 @@
 // Takes the README's pictures of the web page in Debian's Chromium: a phone, the smallest
 // phone with twice the usual text size, and a desktop, each light and dark, each after a
 // password was typed and decoded (accepted on the phones, the About section open on the
-// first, refused with its repairs on the desktop).
+// first, refused with its repairs on the desktop); and a phone in German and in Japanese, as a
+// browser set to the language opens it, at a record that is not workable.
 //   node tools/web/screenshots.mjs SITE OUTPUT_FOLDER
 // Needs puppeteer-core from tests/web (tests/web/npm-ci.sh).
 import { join } from 'node:path';
@@ -42,6 +43,22 @@ try {
             await page.screenshot({ path: file, fullPage: shot.name !== 'web-desktop' });
             console.log(file);
             await context.close();
+        }
+    }
+    for (const language of ['de', 'ja']) {
+        const speaking = await launch({ args: [`--lang=${language}`, `--accept-lang=${language}`] });
+        try {
+            const page = await speaking.newPage();
+            await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 2 });
+            await look(page, { colorScheme: 'light' });
+            await page.goto(`${server.url}#Major-2-1-5`);
+            await page.waitForFunction(() => document.getElementById('txtPW').value !== '' && !document.documentElement.classList.contains('translating'));
+            await sleep(300);
+            const file = join(output, `web-phone-${language}.png`);
+            await page.screenshot({ path: file, fullPage: true });
+            console.log(file);
+        } finally {
+            await speaking.close();
         }
     }
 } finally {
