@@ -2,6 +2,109 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>VelmarWeb</name>
+    <message>
+        <source>Copy</source>
+        <extracomment>Web page: the button beside the password box that copies the password to the clipboard. Short: it shares a line with the password box and the Decode button on a phone.</extracomment>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copied.</source>
+        <extracomment>Web page: said and shown under the status line once the password is on the clipboard.</extracomment>
+        <translation>Copiado.</translation>
+    </message>
+    <message>
+        <source>This browser did not let the page copy. Select the password and copy it from there.</source>
+        <extracomment>Web page: shown when the browser does not let the page use the clipboard.</extracomment>
+        <translation>Este navegador no ha permitido copiar a la página. Seleccione la contraseña y cópiela desde ahí.</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <extracomment>Web page: the button that offers a link to the record shown (the phone&apos;s share sheet, or the link copied).</extracomment>
+        <translation>Compartir</translation>
+    </message>
+    <message>
+        <source>Link copied.</source>
+        <extracomment>Web page: said and shown once the link to the record is on the clipboard.</extracomment>
+        <translation>Enlace copiado.</translation>
+    </message>
+    <message>
+        <source>This browser did not let the page copy the link: %1</source>
+        <extracomment>Web page: the browser refused the clipboard; %1 is the link, for the reader to copy.</extracomment>
+        <translation>Este navegador no ha permitido copiar el enlace a la página: %1</translation>
+    </message>
+    <message>
+        <source>The address names no record this page knows, so it shows the first one.</source>
+        <extracomment>Web page: the page was opened at a link whose record it does not understand.</extracomment>
+        <translation>La dirección no indica ningún historial que esta página conozca, así que muestra el primero.</translation>
+    </message>
+    <message>
+        <source>Fewer than %1 wins.</source>
+        <extracomment>Web page: under &quot;Password Not Workable.&quot;, why: the record has fewer wins than the game needs; %1 is that number (3).</extracomment>
+        <translation>Menos de %1 victorias.</translation>
+    </message>
+    <message>
+        <source>More KOs than wins.</source>
+        <extracomment>Web page: under &quot;Password Not Workable.&quot;, why: the record has more KOs than wins.</extracomment>
+        <translation>Más victorias por KO que victorias.</translation>
+    </message>
+    <message>
+        <source>Fewer than %1 wins, and more KOs than wins.</source>
+        <extracomment>Web page: under &quot;Password Not Workable.&quot;, both reasons; %1 is the fewest wins (3).</extracomment>
+        <translation>Menos de %1 victorias, y más victorias por KO que victorias.</translation>
+    </message>
+    <message>
+        <source>One valid password is one change away:</source>
+        <extracomment>Web page: heading of the list of valid passwords that differ from a refused one by one change, when there is one.</extracomment>
+        <translation>Hay una contraseña válida a un cambio de distancia:</translation>
+    </message>
+    <message>
+        <source>%1 valid passwords are one change away:</source>
+        <extracomment>Web page: the same heading when there are several; %1 is how many (2 or more).</extracomment>
+        <translation>Hay %1 contraseñas válidas a un cambio de distancia:</translation>
+    </message>
+    <message>
+        <source>A new version of this page is ready.</source>
+        <extracomment>Web page: shown with a Reload button when a new release of the page has arrived.</extracomment>
+        <translation>Hay una nueva versión de esta página lista.</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>Web page: the button beside &quot;A new version of this page is ready.&quot;.</extracomment>
+        <translation>Recargar</translation>
+    </message>
+    <message>
+        <source>This page needs WebAssembly, which this browser does not offer, so it cannot encode or decode.</source>
+        <extracomment>Web page: the status line when the browser has no WebAssembly.</extracomment>
+        <translation>Esta página necesita WebAssembly, que este navegador no ofrece, así que no puede codificar ni decodificar.</translation>
+    </message>
+    <message>
+        <source>The page could not start: %1</source>
+        <extracomment>Web page: the status line when the page failed to start; %1 is the browser&apos;s reason.</extracomment>
+        <translation>La página no ha podido iniciarse: %1</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>Web page: the label of the list of languages at the foot of the page.</extracomment>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>From %1:</source>
+        <extracomment>Web page, About section: %1 is the maker&apos;s name, followed by its web address and the &quot;Email Author&quot; link.</extracomment>
+        <translation>De %1:</translation>
+    </message>
+    <message>
+        <source>Free software under the %1.</source>
+        <extracomment>Web page, About section: %1 is the licence&apos;s name (&quot;MIT License&quot;).</extracomment>
+        <translation>Software libre bajo la %1.</translation>
+    </message>
+    <message>
+        <source>Once opened, this page works without a network; it keeps nothing about you.</source>
+        <extracomment>Web page, About section.</extracomment>
+        <translation>Una vez abierta, esta página funciona sin red; no guarda nada sobre usted.</translation>
+    </message>
+</context>
+<context>
     <name>frmVelmar</name>
     <message>
         <source>Decode</source>
@@ -131,6 +234,16 @@
         <source>Circuit</source>
         <extracomment>What a screen reader calls the three option buttons together (Minor, Major, World): the title circuit the record is for. Nothing shows it.</extracomment>
         <translation>Circuito</translation>
+    </message>
+    <message>
+        <source>No valid password is one change away.</source>
+        <extracomment>Web page: under &quot;Invalid Checksum!&quot;, when no valid password differs from the refused one by a single change (a digit changed, added, dropped, or two neighbours swapped).</extracomment>
+        <translation>No hay ninguna contraseña válida a un solo cambio de distancia.</translation>
+    </message>
+    <message>
+        <source>repair needs 9, 10 or 11 digits</source>
+        <extracomment>Web page: under &quot;Invalid Checksum!&quot;, when the typed text has too few or too many digits to look for a valid password near it. The page starts it with a capital letter and ends it with a full stop where it has none.</extracomment>
+        <translation>la reparación necesita 9, 10 u 11 dígitos</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,109 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>VelmarWeb</name>
+    <message>
+        <source>Copy</source>
+        <extracomment>Web page: the button beside the password box that copies the password to the clipboard. Short: it shares a line with the password box and the Decode button on a phone.</extracomment>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copied.</source>
+        <extracomment>Web page: said and shown under the status line once the password is on the clipboard.</extracomment>
+        <translation>Copié.</translation>
+    </message>
+    <message>
+        <source>This browser did not let the page copy. Select the password and copy it from there.</source>
+        <extracomment>Web page: shown when the browser does not let the page use the clipboard.</extracomment>
+        <translation>Ce navigateur n’a pas permis à la page de copier. Sélectionnez le mot de passe et copiez-le vous-même.</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <extracomment>Web page: the button that offers a link to the record shown (the phone&apos;s share sheet, or the link copied).</extracomment>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>Link copied.</source>
+        <extracomment>Web page: said and shown once the link to the record is on the clipboard.</extracomment>
+        <translation>Lien copié.</translation>
+    </message>
+    <message>
+        <source>This browser did not let the page copy the link: %1</source>
+        <extracomment>Web page: the browser refused the clipboard; %1 is the link, for the reader to copy.</extracomment>
+        <translation>Ce navigateur n’a pas permis à la page de copier le lien : %1</translation>
+    </message>
+    <message>
+        <source>The address names no record this page knows, so it shows the first one.</source>
+        <extracomment>Web page: the page was opened at a link whose record it does not understand.</extracomment>
+        <translation>L’adresse ne désigne aucun palmarès connu de cette page : elle affiche donc le premier.</translation>
+    </message>
+    <message>
+        <source>Fewer than %1 wins.</source>
+        <extracomment>Web page: under &quot;Password Not Workable.&quot;, why: the record has fewer wins than the game needs; %1 is that number (3).</extracomment>
+        <translation>Moins de %1 victoires.</translation>
+    </message>
+    <message>
+        <source>More KOs than wins.</source>
+        <extracomment>Web page: under &quot;Password Not Workable.&quot;, why: the record has more KOs than wins.</extracomment>
+        <translation>Plus de victoires par KO que de victoires.</translation>
+    </message>
+    <message>
+        <source>Fewer than %1 wins, and more KOs than wins.</source>
+        <extracomment>Web page: under &quot;Password Not Workable.&quot;, both reasons; %1 is the fewest wins (3).</extracomment>
+        <translation>Moins de %1 victoires, et plus de victoires par KO que de victoires.</translation>
+    </message>
+    <message>
+        <source>One valid password is one change away:</source>
+        <extracomment>Web page: heading of the list of valid passwords that differ from a refused one by one change, when there is one.</extracomment>
+        <translation>Un mot de passe valide est à une modification près :</translation>
+    </message>
+    <message>
+        <source>%1 valid passwords are one change away:</source>
+        <extracomment>Web page: the same heading when there are several; %1 is how many (2 or more).</extracomment>
+        <translation>%1 mots de passe valides sont à une modification près :</translation>
+    </message>
+    <message>
+        <source>A new version of this page is ready.</source>
+        <extracomment>Web page: shown with a Reload button when a new release of the page has arrived.</extracomment>
+        <translation>Une nouvelle version de cette page est prête.</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>Web page: the button beside &quot;A new version of this page is ready.&quot;.</extracomment>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>This page needs WebAssembly, which this browser does not offer, so it cannot encode or decode.</source>
+        <extracomment>Web page: the status line when the browser has no WebAssembly.</extracomment>
+        <translation>Cette page a besoin de WebAssembly, que ce navigateur n’offre pas : elle ne peut donc ni encoder ni décoder.</translation>
+    </message>
+    <message>
+        <source>The page could not start: %1</source>
+        <extracomment>Web page: the status line when the page failed to start; %1 is the browser&apos;s reason.</extracomment>
+        <translation>La page n’a pas pu démarrer : %1</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <extracomment>Web page: the label of the list of languages at the foot of the page.</extracomment>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>From %1:</source>
+        <extracomment>Web page, About section: %1 is the maker&apos;s name, followed by its web address and the &quot;Email Author&quot; link.</extracomment>
+        <translation>Par %1 :</translation>
+    </message>
+    <message>
+        <source>Free software under the %1.</source>
+        <extracomment>Web page, About section: %1 is the licence&apos;s name (&quot;MIT License&quot;).</extracomment>
+        <translation>Logiciel libre sous %1.</translation>
+    </message>
+    <message>
+        <source>Once opened, this page works without a network; it keeps nothing about you.</source>
+        <extracomment>Web page, About section.</extracomment>
+        <translation>Une fois ouverte, cette page fonctionne sans réseau ; elle ne garde rien sur vous.</translation>
+    </message>
+</context>
+<context>
     <name>frmVelmar</name>
     <message>
         <source>Decode</source>
@@ -131,6 +234,16 @@
         <source>Circuit</source>
         <extracomment>What a screen reader calls the three option buttons together (Minor, Major, World): the title circuit the record is for. Nothing shows it.</extracomment>
         <translation>Circuit</translation>
+    </message>
+    <message>
+        <source>No valid password is one change away.</source>
+        <extracomment>Web page: under &quot;Invalid Checksum!&quot;, when no valid password differs from the refused one by a single change (a digit changed, added, dropped, or two neighbours swapped).</extracomment>
+        <translation>Aucun mot de passe valide n’est à une seule modification près.</translation>
+    </message>
+    <message>
+        <source>repair needs 9, 10 or 11 digits</source>
+        <extracomment>Web page: under &quot;Invalid Checksum!&quot;, when the typed text has too few or too many digits to look for a valid password near it. The page starts it with a capital letter and ends it with a full stop where it has none.</extracomment>
+        <translation>la réparation demande 9, 10 ou 11 chiffres</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The codec's texts that the window shows (and the refusal box's title, which goes with them), each paired with the same English as a text for
-// translators. The codec keeps its English, which velmar-cli prints and scripts read; the
-// window shows the user's language. The window takes every codec text it shows from here, and
+// The codec's texts that the window and the web page show (and the refusal box's title, which
+// goes with them), each paired with the same English as a text for translators. The codec keeps
+// its English, which velmar-cli prints and scripts read; the window and the page show the
+// user's language. The window takes every codec text it shows from here, and
 // looks it up while it builds, so that a codec text without an entry does not build.
 
 #include "codec/messages.h"
@@ -49,6 +50,14 @@ inline constexpr Entry Entries[] = {
     {velmar::RefusalText, QT_TRANSLATE_NOOP("frmVelmar", "Invalid Checksum!")},
     //: Title of the message box that refuses a typed password.
     {velmar::RefusalTitle, QT_TRANSLATE_NOOP("frmVelmar", "Password Error")},
+    // Shown by the web page only, whose texts share these catalogues.
+    //: Web page: under "Invalid Checksum!", when no valid password differs from the refused one
+    //: by a single change (a digit changed, added, dropped, or two neighbours swapped).
+    {velmar::NothingToRepairText, QT_TRANSLATE_NOOP("frmVelmar", "No valid password is one change away.")},
+    //: Web page: under "Invalid Checksum!", when the typed text has too few or too many digits
+    //: to look for a valid password near it. The page starts it with a capital letter and ends
+    //: it with a full stop where it has none.
+    {velmar::RepairNeedsText, QT_TRANSLATE_NOOP("frmVelmar", "repair needs 9, 10 or 11 digits")},
 };
 
 // The words for translators are the codec's English, letter for letter: in English the window

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The web page's texts in English, each with its translation context, for the site build
+// The web page's texts in English, each with its translation context (and, where the window
+// tells two alike texts apart, its disambiguation), for the site build
 // (site.mjs), which looks each up in the window's catalogues (i18n/velmar_LANG.ts) and gives the
 // page every language's. Written in the script form that lupdate reads (no module syntax), so
 // that these texts can join the catalogues: those in the context frmVelmar are the window's own
 // texts, whose translations the page shares; those in VelmarWeb are the page's alone.
 // "&" marks an access key in the window's texts; the page drops it.
-// Translator comments (//:) say where each text appears and what limits it.
+// Translator comments (//:) say where each text appears and what limits it; a third argument is
+// a disambiguation, part of what names the message.
 
 var pageTexts = {
     // The window's own texts, shown on the page as in the window.
@@ -18,9 +20,9 @@ var pageTexts = {
     reset: QT_TRANSLATE_NOOP('frmVelmar', '&Reset'),
     about: QT_TRANSLATE_NOOP('frmVelmar', '&About'),
     emailAuthor: QT_TRANSLATE_NOOP('frmVelmar', '&Email Author'),
-    result: QT_TRANSLATE_NOOP('frmVelmar', 'Password %1. %2'),
-    changeThenResult: QT_TRANSLATE_NOOP('frmVelmar', '%1. %2'),
-    record: QT_TRANSLATE_NOOP('frmVelmar', '%1, wins %2, losses %3, KOs %4'),
+    result: QT_TRANSLATE_NOOP('frmVelmar', 'Password %1. %2', 'screen reader: the password and its verdict'),
+    changeThenResult: QT_TRANSLATE_NOOP('frmVelmar', '%1. %2', 'screen reader: what changed, then the result'),
+    record: QT_TRANSLATE_NOOP('frmVelmar', '%1, wins %2, losses %3, KOs %4', 'screen reader: a decoded record'),
 
     // The page's own.
     //: Web page: the button beside the password box that copies the password to the clipboard.

@@ -28,9 +28,10 @@ const codec = await Codec.load(readFileSync(join(site, 'velmar.wasm')));
 
 // The page's texts in English with their contexts, as lupdate reads them.
 const pageTexts = runInNewContext(`${readFileSync(pageTextsFile, 'utf8')}\n;pageTexts`,
-    { QT_TRANSLATE_NOOP: (context, text) => ({ context, text }) });
+    { QT_TRANSLATE_NOOP: (context, text, comment = '') => ({ context, text, comment }) });
 
-// A catalogue's finished translations, by context and English.
+// A catalogue's finished translations, by context, English and disambiguation.
+const key = (context, text, comment = '') => `${context}\u0004${text}\u0004${comment}`;
 const xmlText = text => text.replace(/&(lt|gt|amp|quot|apos|#(\d+)|#x([0-9a-f]+));/gi, (whole, name, dec, hex) =>
     ({ lt: '<', gt: '>', amp: '&', quot: '"', apos: "'" })[name]
     ?? String.fromCodePoint(dec ? Number(dec) : parseInt(hex, 16)));
@@ -40,9 +41,10 @@ function catalogue(file) {
         const context = xmlText(body.match(/<name>([\s\S]*?)<\/name>/)[1]);
         for (const [, message] of body.matchAll(/<message>([\s\S]*?)<\/message>/g)) {
             const source = message.match(/<source>([\s\S]*?)<\/source>/);
+            const comment = message.match(/<comment>([\s\S]*?)<\/comment>/);
             const translation = message.match(/<translation( type="[^"]*")?>([\s\S]*?)<\/translation>/);
             if (source && translation && !translation[1] && translation[2])
-                translations.set(`${context}\u0004${xmlText(source[1])}`, xmlText(translation[2]));
+                translations.set(key(context, xmlText(source[1]), comment ? xmlText(comment[1]) : ''), xmlText(translation[2]));
         }
     }
     return translations;
@@ -62,14 +64,14 @@ const missing = [];
 const texts = {};
 for (const language of languages) {
     const found = language === 'en' ? new Map() : catalogue(join(i18nDir, `velmar_${language}.ts`));
-    const look = (context, english, what) => {
-        const translation = found.get(`${context}\u0004${english}`);
+    const look = (context, english, what, comment) => {
+        const translation = found.get(key(context, english, comment));
         if (translation === undefined && language !== 'en')
             missing.push(`${language}: ${what} ${JSON.stringify(english)}`);
         return translation ?? english;
     };
-    const page = Object.fromEntries(Object.entries(pageTexts).map(([id, { context, text }]) =>
-        [id, withoutAccessKey(look(context, text, 'the page\'s'))]));
+    const page = Object.fromEntries(Object.entries(pageTexts).map(([id, { context, text, comment }]) =>
+        [id, withoutAccessKey(look(context, text, 'the page\'s', comment))]));
     const codecInLanguage = Object.fromEntries(codecTexts.map(text => [text, look('frmVelmar', text, 'the codec\'s')]));
     texts[language] = { name: new Intl.DisplayNames([language.replace('_', '-')], { type: 'language' }).of(language.replace('_', '-')), page, codec: codecInLanguage };
 }

@@ -230,7 +230,7 @@ export function recordOfFragment(codec, fragment) {
 
 // A text of the codec's as a sentence of the page's: "repair needs 9, 10 or 11 digits" ends
 // up as "Repair needs 9, 10 or 11 digits."
-const sentence = text => text.charAt(0).toUpperCase() + text.slice(1) + (/[.!?:]$/.test(text) ? '' : '.');
+const sentence = text => text.charAt(0).toUpperCase() + text.slice(1) + (/[.!?:\u3002\uff01\uff1f]$/.test(text) ? '' : '.');
 
 class Page {
     constructor(codec, words) {
