@@ -9,8 +9,17 @@
 // follows the system's: a country's variant gets the language ("es-MX" Spanish), Portuguese
 // from anywhere gets Brazilian Portuguese, and English, listed before another, stops the
 // search. Nothing is stored: the choice lives in the address alone.
+//
+// index.html loads it a second time at the end of its body, once the body's elements are
+// there: that run puts the texts in place and shows the body at once, without waiting for the
+// page's module (DOMContentLoaded waits for it).
 (() => {
     'use strict';
+    if (self.velmarPage) {
+        document.getElementById('cboLanguage').value = self.velmarPage.language;
+        self.velmarPage.showTexts();
+        return;
+    }
     const texts = self.velmarTexts;
     const languages = Object.keys(texts);
     const asked = new URLSearchParams(location.search).get('lang');
@@ -46,13 +55,11 @@
         });
     }, { once: true });
 
-    if (chosen === 'en')
-        return;
-    // The body stays unseen until its texts are this language's (velmar.css).
-    root.classList.add('translating');
-    document.title = texts[chosen].first.title;
-
-    document.addEventListener('DOMContentLoaded', () => {
+    let shown = chosen === 'en';
+    self.velmarPage.showTexts = () => {
+        if (shown)
+            return;
+        shown = true;
         const t = texts[chosen];
         for (const element of document.querySelectorAll('[data-text]'))
             element.textContent = t.page[element.dataset.text].replace('%1', element.dataset.arg ?? '%1');
@@ -65,5 +72,11 @@
         }
         document.getElementById('lblWhy').hidden = t.first.byId.lblWhy === '';
         root.classList.remove('translating');
-    }, { once: true });
+    };
+    if (shown)
+        return;
+    // The body stays unseen until its texts are this language's (velmar.css).
+    root.classList.add('translating');
+    document.title = texts[chosen].first.title;
+    document.addEventListener('DOMContentLoaded', self.velmarPage.showTexts, { once: true });
 })();

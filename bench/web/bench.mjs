@@ -6,6 +6,8 @@
 //     controls without WebAssembly (the page's own first view saved as plain HTML);
 //   - one encode or decode call from JavaScript, beside 1 microsecond.
 //   node bench/web/bench.mjs SITE [LOADS]
+//   VELMAR_BENCH_LANGUAGE=de node bench/web/bench.mjs SITE [LOADS]   a browser set to German:
+//     the first password beside the German first view saved as plain HTML, at most 1.2x
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -19,6 +21,10 @@ if (!site) {
     process.exit(2);
 }
 const loads = Number(loadsArgument);
+// The browser's language; the page in another language than English may take a little
+// longer to its first password (it shows its body once its texts are in place).
+const language = process.env.VELMAR_BENCH_LANGUAGE ?? 'en';
+const firstPasswordLimit = language === 'en' ? 1.1 : 1.2;
 
 const KiB = 1024;
 const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -26,7 +32,8 @@ const kib = bytes => `${(bytes / KiB).toFixed(1)} KiB`;
 
 // The moment a page first shows a password: when the box first holds one, the next frame,
 // and the task after it, by which that frame has been drawn. Measured the same way for both
-// pages: the box holds its password as the parser makes it. Also the moment the page answers
+// pages: the box holds its password as the parser makes it, and is shown (a page in another
+// language than English keeps its body unseen until its texts are in place). Also the moment the page answers
 // a choice: when the module has taken the controls over (it listens for the decode form's
 // submit), again with its frame.
 const firstPasswordProbe = () => {
@@ -35,7 +42,7 @@ const firstPasswordProbe = () => {
     let seen = false;
     const check = () => {
         const box = document.getElementById('txtPW');
-        if (seen || !box || !box.value)
+        if (seen || !box || !box.value || getComputedStyle(box).visibility !== 'visible')
             return;
         seen = true;
         afterFrame('firstPasswordShown');
@@ -44,7 +51,7 @@ const firstPasswordProbe = () => {
         set(value) { setter.call(this, value); check(); },
         get: Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').get,
     });
-    new MutationObserver(check).observe(document, { childList: true, subtree: true });
+    new MutationObserver(check).observe(document, { childList: true, subtree: true, attributes: true, attributeFilter: ['class'] });
     const listen = EventTarget.prototype.addEventListener;
     EventTarget.prototype.addEventListener = function (type, ...rest) {
         if (type === 'submit' && this.id === 'frmDecode' && window.answers === undefined)
@@ -58,7 +65,7 @@ cpSync(site, folder, { recursive: true });
 const server = await serve(folder);
 // Frames as soon as they are ready, not at the display's rate, so that a frame's time is not
 // rounded to 16.7 ms.
-const browser = await launch({ args: ['--disable-gpu-vsync', '--disable-frame-rate-limit'] });
+const browser = await launch({ args: ['--disable-gpu-vsync', '--disable-frame-rate-limit', `--lang=${language}`, `--accept-lang=${language}`] });
 
 try {
     // Weight: what the first view fetches in a fresh browser profile, by the time the page has
@@ -125,7 +132,8 @@ try {
         }
         const ratio = median(times.page) / median(times.static);
         console.log(`first password   ${median(times.page).toFixed(1)} ms from navigation, static page of the same controls ` +
-            `${median(times.static).toFixed(1)} ms: ${ratio.toFixed(2)}x (medians of ${loads}); at most 1.1x: ${ratio <= 1.1 ? 'yes' : 'NO'}`);
+            `${median(times.static).toFixed(1)} ms: ${ratio.toFixed(2)}x (medians of ${loads}, browser in ${language}); ` +
+            `at most ${firstPasswordLimit}x: ${ratio <= firstPasswordLimit ? 'yes' : 'NO'}`);
         console.log(`answers a choice ${median(times.answers).toFixed(1)} ms from navigation (the module has taken the controls over)`);
     }
 
