@@ -4,8 +4,9 @@
 #   install-deps.sh run        building and running the program: compiler, CMake, Qt, and Qt's
 #                              translation tools and its own texts in other languages
 #   install-deps.sh web        building and serving the web page: clang and its WebAssembly C
-#                              and C++ libraries, CMake, zip, and Node.js, which finishes the
-#                              page with the built module and serves it (build-web.sh --serve)
+#                              and C++ libraries, CMake, zip, esbuild, which minifies the page's
+#                              scripts, and Node.js, which finishes the page with the built
+#                              module and serves it (build-web.sh --serve)
 #   install-deps.sh test       the run and web sets, and the test tools: GoogleTest, Benchmark,
 #                              clang and LLVM for fuzzing, the desktop-file and AppStream
 #                              validators, lintian, Node.js, npm, Chromium and Firefox ESR,
@@ -39,7 +40,7 @@ test=(
     shellcheck
 )
 web=(
-    cmake ninja-build zip
+    cmake ninja-build zip esbuild
     clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32
 )
 # Node.js, which builds and serves the web page, and npm, which installs its tests' packages:

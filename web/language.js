@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Puts the page in its reader's language before its first frame. The build (site.mjs) puts this
-// script, after the texts of every language (velmarTexts, from the window's catalogues), into
-// texts.js, which index.html loads in its head, before the body: a reader whose browser
-// prefers German never sees a frame of English.
+// script, after the English texts (velmarTexts) and the addresses of the other languages' files
+// (velmarTextFiles, each from the window's catalogues), into texts.js, which index.html loads
+// in its head, before the body. For another language it has the parser load that language's
+// file next, before the body too: a reader whose browser prefers German never sees a frame of
+// English, and a reader of English loads no other language's texts.
 //
 // The language is the one the address names (?lang=de, from the language menu), else the
 // first of the browser's languages (navigator.languages) that the page has, as the window
@@ -21,10 +23,10 @@
         return;
     }
     const texts = self.velmarTexts;
-    const languages = Object.keys(texts);
+    const languages = ['en', ...Object.keys(self.velmarTextFiles)];
     const asked = new URLSearchParams(location.search).get('lang');
 
-    const chosen = (() => {
+    let chosen = (() => {
         if (asked !== null && languages.includes(asked))
             return asked;
         for (const tag of navigator.languages ?? [navigator.language]) {
@@ -39,15 +41,30 @@
         return 'en';
     })();
 
-    self.velmarPage = { language: chosen, texts: texts[chosen] };
+    // The language's texts arrive once this script has run: written into the document here,
+    // the script that brings them runs before the parser goes on, as one in the page would.
+    if (!(chosen in texts))
+        document.write(`<script src="${self.velmarTextFiles[chosen]}"></script>`);
     const root = document.documentElement;
     root.lang = chosen.replace('_', '-');
+    // Without its file (a failed load), the page stays in English, in which it is written.
+    const inPlace = () => {
+        if (!(chosen in texts)) {
+            chosen = 'en';
+            root.lang = 'en';
+        }
+        return chosen;
+    };
+    self.velmarPage = {
+        get language() { return inPlace(); },
+        get texts() { return texts[inPlace()]; },
+    };
 
     // The language menu names each language in itself; choosing one opens the page in it at
     // the same record.
     document.addEventListener('DOMContentLoaded', () => {
         const menu = document.getElementById('cboLanguage');
-        menu.value = chosen;
+        menu.value = inPlace();
         menu.addEventListener('change', () => {
             const address = new URL(location.href);
             address.searchParams.set('lang', menu.value);
@@ -60,7 +77,8 @@
         if (shown)
             return;
         shown = true;
-        const t = texts[chosen];
+        const t = self.velmarPage.texts;
+        document.title = t.first.title;
         for (const element of document.querySelectorAll('[data-text]'))
             element.textContent = t.page[element.dataset.text].replace('%1', element.dataset.arg ?? '%1');
         for (const element of document.querySelectorAll('[data-codec]'))
@@ -77,6 +95,5 @@
         return;
     // The body stays unseen until its texts are this language's (velmar.css).
     root.classList.add('translating');
-    document.title = texts[chosen].first.title;
     document.addEventListener('DOMContentLoaded', self.velmarPage.showTexts, { once: true });
 })();

@@ -5,11 +5,13 @@
 //     once loaded, takes over what is there instead of building it;
 //   - each file the page loads is named with its contents' version (velmar.js?v=...), so that
 //     a new release's page never runs with an older release's files;
-//   - texts.js gets the page's texts in every language of the window's catalogues, the
+//   - texts-LANG.js gets the page's texts in each language of the window's catalogues, the
 //     window's translations of the codec's texts and of the texts the page shares with the
-//     window among them, then language.js, which shows the reader's language;
+//     window among them; texts.js the English ones, the others' addresses, then language.js,
+//     which shows the reader's language;
 //   - sw.js, the service worker, gets the release's name and the files it keeps.
 //   node web/site.mjs SITE INDEX_TEMPLATE SW_TEMPLATE I18N_DIR PAGE_TEXTS LANGUAGE_SCRIPT
+import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -82,6 +84,15 @@ if (missing.length > 0)
 const escaped = text => String(text).replace(/[&<>"']/g, c => `&#${c.charCodeAt(0)};`);
 const version = file => createHash('sha256').update(readFileSync(join(site, file))).digest('hex').slice(0, 16);
 
+// The scripts and the stylesheet go out minified, by Debian's esbuild (VELMAR_ESBUILD, else the
+// one on the PATH): their comments are for their readers in web/, and the first view loads
+// them all. Minifying a minified text changes nothing, so a second run leaves them as they are.
+const minified = (text, loader) => execFileSync(process.env.VELMAR_ESBUILD || 'esbuild',
+    ['--minify', '--target=es2022', '--legal-comments=none', '--log-level=warning', `--loader=${loader}`],
+    { input: text, encoding: 'utf8', stdio: ['pipe', 'pipe', 'inherit'] });
+for (const [file, loader] of [['velmar.js', 'js'], ['velmar.css', 'css']])
+    writeFileSync(join(site, file), minified(readFileSync(join(site, file), 'utf8'), loader));
+
 
 const { circuit, wins, losses, kos } = startingRecord;
 // What the first view shows that depends on the language, in each.
@@ -95,8 +106,16 @@ for (const language of languages) {
     };
 }
 const english = texts.en;
-writeFileSync(join(site, 'texts.js'),
-    `self.velmarTexts = ${JSON.stringify(texts)};\n${readFileSync(languageScript, 'utf8')}`);
+// Each other language is a file of its own (texts-de.js), which only its readers load; texts.js
+// holds English, in which index.html is written, the other files' addresses, and language.js.
+const languageFiles = {};
+for (const language of languages.filter(code => code !== 'en')) {
+    const file = `texts-${language}.js`;
+    writeFileSync(join(site, file), `self.velmarTexts[${JSON.stringify(language)}] = ${JSON.stringify(texts[language])};\n`);
+    languageFiles[language] = `${file}?v=${version(file)}`;
+}
+writeFileSync(join(site, 'texts.js'), `self.velmarTexts = ${JSON.stringify({ en: english })};\n`
+    + `self.velmarTextFiles = ${JSON.stringify(languageFiles)};\n${minified(readFileSync(languageScript, 'utf8'), 'js')}`);
 
 // The files the page itself loads, by the addresses it loads them at.
 const versioned = Object.fromEntries(['texts.js', 'velmar.js', 'velmar.css', 'velmar.wasm'].map(file => [file, `${file}?v=${version(file)}`]));
@@ -144,4 +163,5 @@ const files = ['./', ...Object.values(versioned).map(address => `./${address}`),
 writeFileSync(join(site, 'sw.js'), filled(readFileSync(swTemplate, 'utf8'), {
     release,
     files: files.map(address => `    '${address}',`).join('\n'),
+    languageFiles: Object.values(languageFiles).map(address => `    './${address}',`).join('\n'),
 }));

@@ -18,11 +18,19 @@ const cacheName = `velmar-${release}`;
 const files = [
 {{files}}
 ];
+// Each other language's texts: kept once the page that shows that language asks for them, or
+// loads them, so that a reader of English fetches none of them and the page opens offline in
+// its reader's language.
+const languageFiles = [
+{{languageFiles}}
+];
 // How long the page's own address waits for the server before the kept copy answers.
 const patience = 4000;
 
 const scope = new URL(self.registration.scope);
-const kept = new Set(files.map(file => new URL(file, scope).href));
+const kept = new Set([...files, ...languageFiles].map(file => new URL(file, scope).href));
+const keep = (cache, address) => cache.match(address)
+    .then(found => found ?? cache.add(new Request(address, { cache: 'no-cache' })));
 const isPage = url => url.origin === scope.origin
     && (url.pathname === scope.pathname || url.pathname === `${scope.pathname}index.html`);
 
@@ -43,6 +51,9 @@ self.addEventListener('activate', event => {
 self.addEventListener('message', event => {
     if (event.data === 'release')
         event.source?.postMessage({ release });
+    const address = typeof event.data?.keep === 'string' ? new URL(event.data.keep, scope).href : null;
+    if (address !== null && kept.has(address))
+        event.waitUntil(caches.open(cacheName).then(cache => keep(cache, address)).catch(() => {}));
 });
 
 async function fromServerFirst(url) {
@@ -70,7 +81,13 @@ self.addEventListener('fetch', event => {
     }
     if (!kept.has(url.href))
         return;
-    event.respondWith(caches.open(cacheName)
-        .then(cache => cache.match(request))
-        .then(response => response ?? fetch(request)));
+    event.respondWith(caches.open(cacheName).then(async cache => {
+        const found = await cache.match(request);
+        if (found)
+            return found;
+        const response = await fetch(request);
+        if (response.ok)
+            await cache.put(request, response.clone());
+        return response;
+    }));
 });

@@ -529,6 +529,14 @@ function offerUpdates(registration, words) {
     });
 }
 
+// The worker keeps another language's texts once a page in that language asks for them, so
+// that the page opens offline in its reader's language; English is in texts.js, which it keeps.
+function keepLanguage() {
+    const file = globalThis.velmarTextFiles?.[globalThis.velmarPage.language];
+    if (file)
+        navigator.serviceWorker.ready.then(registration => registration.active?.postMessage({ keep: file }));
+}
+
 async function startPage() {
     // The texts of the language that texts.js chose, which index.html loads first.
     const words = wordsIn(globalThis.velmarPage.texts);
@@ -549,7 +557,10 @@ async function startPage() {
     if ('serviceWorker' in navigator) {
         const register = () => navigator.serviceWorker
             .register(new URL('sw.js', document.baseURI), { updateViaCache: 'none' })
-            .then(registration => offerUpdates(registration, words), () => {});
+            .then(registration => {
+                keepLanguage();
+                offerUpdates(registration, words);
+            }, () => {});
         if (document.readyState === 'complete')
             register();
         else

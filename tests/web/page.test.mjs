@@ -924,7 +924,24 @@ test('no request leaves the page\'s origin, and nothing is reported on the conso
 test('once opened, the page opens and works with the server stopped', { timeout }, async () => {
     const page = await openPage();
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    // A page opened in German has the worker keep the German texts, and only those.
+    const german = await openPage({ url: `${server.url}?lang=de` });
+    const keptTexts = () => german.evaluate(async () => {
+        const kept = [];
+        for (const name of await caches.keys())
+            kept.push(...(await (await caches.open(name)).keys()).map(request => request.url));
+        return kept.filter(url => /\/texts-/.test(url)).map(url => new URL(url).pathname);
+    });
+    const deadline = Date.now() + 30_000;
+    while ((await keptTexts()).length === 0 && Date.now() < deadline)
+        await new Promise(resolve => { setTimeout(resolve, 100); });
+    assert.deepEqual(await keptTexts(), ['/texts-de.js']);
     await server.close();
+    await german.reload();
+    await takenOver(german);
+    assert.deepEqual(await german.evaluate(() => [document.documentElement.lang, document.querySelector('legend').textContent]),
+        ['de', languages.de.circuit]);
+    await german.close();
     const served = server.requests.length;
     await page.reload();
     await takenOver(page);
