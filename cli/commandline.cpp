@@ -49,7 +49,7 @@ int runRepair(const Command &command, std::string &out, std::string &err)
         out += '\t';
         appendDecodeAnswer(repair.record, out);
         out += '\t';
-        out += repair.change;
+        out += changeText(repair.change);
         out += '\n';
     }
     return ExitOk;

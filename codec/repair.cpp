@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "codec/repair.h"
 
-#include "codec/messages.h"
 #include "codec/passwordtext.h"
 
 #include <algorithm>
@@ -15,7 +14,7 @@ public:
     explicit Search(Decoder decoder) : decoder_(decoder) {}
 
     // Keeps candidate when the decoder accepts it and no earlier change gave it.
-    void offer(std::string_view candidate, std::string change)
+    void offer(std::string_view candidate, Change change)
     {
         const PasswordDigits password = readPasswordDigits(candidate);
         // The iterator forms, not std::ranges: the WebAssembly build's C++ library (LLVM 14's)
@@ -25,7 +24,7 @@ public:
             return;
         const std::optional<Record> record = decode(decoder_, password);
         if (record)
-            found_.push_back({password, *record, std::move(change)});
+            found_.push_back({password, *record, change});
     }
 
     [[nodiscard]] std::vector<Repair> sorted() &&
@@ -39,12 +38,32 @@ private:
     std::vector<Repair> found_;
 };
 
-std::string position(std::size_t index)
+int position(std::size_t index)
 {
-    return std::to_string(index + 1);
+    return static_cast<int>(index) + 1;
+}
+
+int digit(char c)
+{
+    return c - '0';
 }
 
 } // namespace
+
+std::string changeText(const Change &change)
+{
+    std::string text;
+    for (std::size_t i = 0; i < change.words.size(); ++i) {
+        const char next = i + 1 < change.words.size() ? change.words[i + 1] : '\0';
+        if (change.words[i] == '%' && next >= '1' && next <= '3') {
+            text += std::to_string(change.values[static_cast<std::size_t>(next - '1')]);
+            ++i;
+        } else {
+            text += change.words[i];
+        }
+    }
+    return text;
+}
 
 std::optional<std::string> repairDigits(std::string_view text)
 {
@@ -68,14 +87,14 @@ std::vector<Repair> repairPassword(std::string_view digits, Decoder decoder)
     const std::size_t length = digits.size();
 
     if (length == PasswordLength) {
-        search.offer(digits, "none");
+        search.offer(digits, {ChangeNone});
         for (std::size_t i = 0; i < length; ++i) {
             for (char d = '0'; d <= '9'; ++d) {
                 if (d == digits[i])
                     continue;
                 candidate = digits;
                 candidate[i] = d;
-                search.offer(candidate, "digit " + position(i) + ": " + digits[i] + " -> " + d);
+                search.offer(candidate, {ChangeReplaced, {position(i), digit(digits[i]), digit(d)}});
             }
         }
         for (std::size_t i = 0; i + 1 < length; ++i) {
@@ -83,21 +102,21 @@ std::vector<Repair> repairPassword(std::string_view digits, Decoder decoder)
                 continue;
             candidate = digits;
             std::swap(candidate[i], candidate[i + 1]);
-            search.offer(candidate, "digits " + position(i) + " and " + position(i + 1) + " swapped");
+            search.offer(candidate, {ChangeSwapped, {position(i), position(i + 1)}});
         }
     } else if (length == PasswordLength - 1) {
         for (std::size_t i = 0; i <= length; ++i) {
             for (char d = '0'; d <= '9'; ++d) {
                 candidate = digits;
                 candidate.insert(i, 1, d);
-                search.offer(candidate, "digit " + position(i) + " inserted: " + d);
+                search.offer(candidate, {ChangeInserted, {position(i), digit(d)}});
             }
         }
     } else if (length == PasswordLength + 1) {
         for (std::size_t i = 0; i < length; ++i) {
             candidate = digits;
             candidate.erase(i, 1);
-            search.offer(candidate, "digit " + position(i) + " removed: " + digits[i]);
+            search.offer(candidate, {ChangeRemoved, {position(i), digit(digits[i])}});
         }
     }
     return std::move(search).sorted();
@@ -119,9 +138,9 @@ std::optional<std::vector<Repair>> repairText(std::string_view text, Decoder dec
         return std::nullopt;
     std::vector<Repair> repairs = repairPassword(alone, decoder);
     // Ten digits that are a valid password come back unchanged, as "none".
-    const auto itself = std::find_if(repairs.begin(), repairs.end(), [](const Repair &r) { return r.change == "none"; });
+    const auto itself = std::find_if(repairs.begin(), repairs.end(), [](const Repair &r) { return r.change.words == ChangeNone; });
     if (itself != repairs.end()) {
-        itself->change = DigitsAloneChange;
+        itself->change = {DigitsAloneChange};
         std::rotate(repairs.begin(), itself, itself + 1);
     }
     return repairs;

@@ -7,9 +7,11 @@
 // nine digits a digit inserted, for eleven a digit removed.
 
 #include "codec/decoder.h"
+#include "codec/messages.h"
 #include "codec/passwordformat.h"
 #include "codec/record.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -21,10 +23,22 @@ namespace velmar {
 inline constexpr std::size_t MinRepairDigits = PasswordLength - 1;
 inline constexpr std::size_t MaxRepairDigits = PasswordLength + 1;
 
+// How the typed digits become a password: one of the ChangeWordings (messages.h) and the
+// numbers for its %1, %2 and %3. Kept apart so that the web page can say it in its reader's
+// language; changeText gives velmar-cli's English, "digit 10: 1 -> 0".
+struct Change {
+    std::string_view words = ChangeNone;
+    std::array<int, 3> values{};
+
+    friend bool operator==(const Change &, const Change &) = default;
+};
+
+[[nodiscard]] std::string changeText(const Change &change);
+
 struct Repair {
     PasswordDigits password;
-    Record record;      // what the decoder reads from password
-    std::string change; // how the typed digits become password, e.g. "digit 10: 1 -> 0"
+    Record record; // what the decoder reads from password
+    Change change;
 };
 
 // The digits of text with every blank (U+0020) dropped, when that leaves 9, 10 or 11 ASCII
@@ -33,8 +47,8 @@ struct Repair {
 
 // Every ten-digit password one change away from digits (9 to 11 ASCII digits, as repairDigits
 // gives them) that the decoder accepts (decodePassword, or decodePasswordBits); each
-// password once, in ascending order. The changes, in the words of Repair::change, with
-// positions counted from 1:
+// password once, in ascending order. The changes, as changeText words them, with positions
+// counted from 1:
 //   ten digits:    "none" (the digits themselves), "digit 4: 7 -> 1",
 //                  "digits 4 and 5 swapped" (two different neighbouring digits);
 //   nine digits:   "digit 4 inserted: 7" (the password's fourth digit is the new one);

@@ -245,6 +245,36 @@
         <extracomment>Web page: under &quot;Invalid Checksum!&quot;, when the typed text has too few or too many digits to look for a valid password near it. The page starts it with a capital letter and ends it with a full stop where it has none.</extracomment>
         <translation>zum Reparieren braucht es 9, 10 oder 11 Ziffern</translation>
     </message>
+    <message>
+        <source>none</source>
+        <extracomment>Web page: after a valid password in the list of repairs of a refused one, how the typed digits become it. Here: no change, the digits as typed.</extracomment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>digit %1: %2 -&gt; %3</source>
+        <extracomment>Web page, a repair&apos;s change (see &quot;none&quot;): the digit at place %1 (counted from 1, from the left) was %2 and becomes %3.</extracomment>
+        <translation>Ziffer %1: %2 -&gt; %3</translation>
+    </message>
+    <message>
+        <source>digits %1 and %2 swapped</source>
+        <extracomment>Web page, a repair&apos;s change (see &quot;none&quot;): the neighbouring digits at places %1 and %2 trade places.</extracomment>
+        <translation>Ziffern %1 und %2 vertauscht</translation>
+    </message>
+    <message>
+        <source>digit %1 inserted: %2</source>
+        <extracomment>Web page, a repair&apos;s change (see &quot;none&quot;): the digit %2 is added, to stand at place %1.</extracomment>
+        <translation>Ziffer %1 eingefügt: %2</translation>
+    </message>
+    <message>
+        <source>digit %1 removed: %2</source>
+        <extracomment>Web page, a repair&apos;s change (see &quot;none&quot;): the typed digit at place %1, a %2, is dropped.</extracomment>
+        <translation>Ziffer %1 entfernt: %2</translation>
+    </message>
+    <message>
+        <source>digits alone</source>
+        <extracomment>Web page, a repair&apos;s change (see &quot;none&quot;): the typed text&apos;s digits alone, without the dashes, dots or other characters between them, are the password.</extracomment>
+        <translation>nur die Ziffern</translation>
+    </message>
 </context>
 <context>
     <name>modGlobals</name>

@@ -58,6 +58,22 @@ inline constexpr Entry Entries[] = {
     //: to look for a valid password near it. The page starts it with a capital letter and ends
     //: it with a full stop where it has none.
     {velmar::RepairNeedsText, QT_TRANSLATE_NOOP("frmVelmar", "repair needs 9, 10 or 11 digits")},
+    //: Web page: after a valid password in the list of repairs of a refused one, how the typed
+    //: digits become it. Here: no change, the digits as typed.
+    {velmar::ChangeNone, QT_TRANSLATE_NOOP("frmVelmar", "none")},
+    //: Web page, a repair's change (see "none"): the digit at place %1 (counted from 1, from the
+    //: left) was %2 and becomes %3.
+    {velmar::ChangeReplaced, QT_TRANSLATE_NOOP("frmVelmar", "digit %1: %2 -> %3")},
+    //: Web page, a repair's change (see "none"): the neighbouring digits at places %1 and %2 trade
+    //: places.
+    {velmar::ChangeSwapped, QT_TRANSLATE_NOOP("frmVelmar", "digits %1 and %2 swapped")},
+    //: Web page, a repair's change (see "none"): the digit %2 is added, to stand at place %1.
+    {velmar::ChangeInserted, QT_TRANSLATE_NOOP("frmVelmar", "digit %1 inserted: %2")},
+    //: Web page, a repair's change (see "none"): the typed digit at place %1, a %2, is dropped.
+    {velmar::ChangeRemoved, QT_TRANSLATE_NOOP("frmVelmar", "digit %1 removed: %2")},
+    //: Web page, a repair's change (see "none"): the typed text's digits alone, without the
+    //: dashes, dots or other characters between them, are the password.
+    {velmar::DigitsAloneChange, QT_TRANSLATE_NOOP("frmVelmar", "digits alone")},
 };
 
 // The words for translators are the codec's English, letter for letter: in English the window

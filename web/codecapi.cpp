@@ -11,6 +11,7 @@
 #include "identity/identity.h"
 
 #include <algorithm>
+#include <iterator>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -250,5 +251,26 @@ uint32_t velmar_repair_password(int32_t index)
 uint32_t velmar_repair_change(int32_t index)
 {
     const velmar::Repair *repair = repairAt(index);
-    return repair ? answer(repair->change) : 0;
+    return repair ? answer(velmar::changeText(repair->change)) : 0;
+}
+
+uint32_t velmar_repair_change_wording(int32_t index)
+{
+    const velmar::Repair *repair = repairAt(index);
+    return repair ? answer(repair->change.words) : 0;
+}
+
+int32_t velmar_repair_change_value(int32_t index, int32_t value)
+{
+    const velmar::Repair *repair = repairAt(index);
+    if (!repair || value < 0 || static_cast<std::size_t>(value) >= repair->change.values.size())
+        return -1;
+    return repair->change.values[static_cast<std::size_t>(value)];
+}
+
+uint32_t velmar_change_wording(int32_t number)
+{
+    if (number < 0 || static_cast<std::size_t>(number) >= std::size(velmar::ChangeWordings))
+        return 0;
+    return answer(velmar::ChangeWordings[static_cast<std::size_t>(number)]);
 }

@@ -84,6 +84,14 @@ VELMAR_EXPORT(velmar_repair) int32_t velmar_repair(int32_t decoder, uint32_t len
 VELMAR_EXPORT(velmar_repair_record) int32_t velmar_repair_record(int32_t index);
 VELMAR_EXPORT(velmar_repair_password) uint32_t velmar_repair_password(int32_t index);
 VELMAR_EXPORT(velmar_repair_change) uint32_t velmar_repair_change(int32_t index);
+// The same change in parts, for the page to say in its reader's language: its wording in
+// English with %1, %2 and %3 ("digit %1: %2 -> %3"), and the number for each (value 0 to 2),
+// -1 for an index or value out of range.
+VELMAR_EXPORT(velmar_repair_change_wording) uint32_t velmar_repair_change_wording(int32_t index);
+VELMAR_EXPORT(velmar_repair_change_value) int32_t velmar_repair_change_value(int32_t index, int32_t value);
+// Every wording a change can have, by number from 0, for the page's translations; no text
+// past the last.
+VELMAR_EXPORT(velmar_change_wording) uint32_t velmar_change_wording(int32_t number);
 
 #ifdef __cplusplus
 }

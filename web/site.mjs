@@ -58,7 +58,7 @@ const withoutAccessKey = text => text.replace(/\s*\(&[^&]\)/, '').replace(/&(.)/
 
 // The codec's texts that the page shows, in the window's context for them (ui/CodecTexts.h).
 const codecTexts = [...codec.circuitNames, codec.status(codec.minWorkableWins, 0), codec.status(0, 0),
-    codec.refusalText, codec.nothingToRepairText, codec.repairNeedsText];
+    codec.refusalText, codec.nothingToRepairText, codec.repairNeedsText, ...codec.changeWordings];
 
 const languages = readdirSync(i18nDir).map(file => file.match(/^velmar_(\w+)\.ts$/)?.[1]).filter(Boolean)
     .sort((a, b) => (a === 'en' ? -1 : b === 'en' ? 1 : a.localeCompare(b)));

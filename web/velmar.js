@@ -49,6 +49,10 @@ export class Codec {
         this.maxLosses = exports.velmar_max_losses();
         this.maxKos = exports.velmar_max_kos();
         this.passwordBoxLimit = exports.velmar_password_box_limit();
+        // Every wording a repair's change can have, for the page's translations.
+        this.changeWordings = [];
+        for (let length; (length = exports.velmar_change_wording(this.changeWordings.length)) !== noText;)
+            this.changeWordings.push(this.#text(length));
         this.minWorkableWins = exports.velmar_min_workable_wins();
         // The numbers that name the decoders: the Decode button's reading, and File > Decode's.
         this.decoders = Object.freeze({
@@ -129,9 +133,11 @@ export class Codec {
         return Codec.#record(this.#exports.velmar_decode(decoder, this.#input(text)));
     }
 
-    // The valid passwords one change away, each { password, record, change }: those of the
-    // text's digits alone first when they are valid, the rest in ascending order; null when
-    // the text holds fewer than 9 or more than 11 digits.
+    // The valid passwords one change away, each { password, record, change, wording, values }:
+    // those of the text's digits alone first when they are valid, the rest in ascending order;
+    // null when the text holds fewer than 9 or more than 11 digits. The change is velmar-cli's
+    // English ("digit 10: 1 -> 0"); wording and values are its parts ("digit %1: %2 -> %3",
+    // [10, 1, 0]), which the page says in its reader's language.
     repair(text, decoder = this.decoders.password) {
         const e = this.#exports;
         const count = e.velmar_repair(decoder, this.#input(text));
@@ -141,6 +147,8 @@ export class Codec {
             password: this.#text(e.velmar_repair_password(i)),
             record: Codec.#record(e.velmar_repair_record(i)),
             change: this.#text(e.velmar_repair_change(i)),
+            wording: this.#text(e.velmar_repair_change_wording(i)),
+            values: [0, 1, 2].map(value => e.velmar_repair_change_value(i, value)),
         }));
     }
 }
@@ -166,6 +174,8 @@ export function wordsIn({ page, codec }) {
     return {
         // A text of the codec's, as the window shows it in this language.
         codec: english => codec[english] ?? english,
+        // A repair's change, from its wording and numbers (Codec.repair).
+        change: ({ wording, values }) => format(codec[wording] ?? wording, ...values),
         changeThenResult: (change, result) => format(page.changeThenResult, change, result),
         result: (password, verdict) => format(page.result, password, verdict),
         record: (circuit, { wins, losses, kos }) => format(page.record, circuit, wins, losses, kos),
@@ -421,7 +431,8 @@ class Page {
         group.hidden = repairs === null;
         list.replaceChildren();
         element('lblRepair').textContent = heading;
-        for (const { password, record, change } of repairs ?? []) {
+        for (const repair of repairs ?? []) {
+            const { password, record } = repair;
             const button = document.createElement('button');
             button.type = 'button';
             const part = (className, textContent) => Object.assign(document.createElement('span'), { className, textContent });
@@ -429,7 +440,7 @@ class Page {
             // sentence, where the layout breaks the line before the change.
             button.append(part('password', password), part('unseen', ','), ' ',
                 part('record', this.words.record(this.circuitName(record.circuit), record)), part('unseen', ','), ' ',
-                part('change', change));
+                part('change', this.words.change(repair)));
             // The button goes with the list: the focus moves first to the box that shows the
             // password applied, so that it never falls to the page, from where a screen reader
             // would follow the lists' changing selections instead.

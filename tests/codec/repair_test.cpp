@@ -138,9 +138,9 @@ void checkAgainstBruteForce(const std::string &typed, Decoder decoder)
     for (const velmar::Repair &repair : repairs) {
         const std::string password = digitText(repair.password);
         listed.push_back(password);
-        EXPECT_EQ(applyChange(typed, repair.change), password) << typed << ": " << repair.change;
+        EXPECT_EQ(applyChange(typed, changeText(repair.change)), password) << typed << ": " << changeText(repair.change);
         EXPECT_EQ(decode(password, decoder), repair.record) << password;
-        EXPECT_EQ(repair.change == "none", password == typed) << password;
+        EXPECT_EQ(changeText(repair.change) == "none", password == typed) << password;
     }
     EXPECT_TRUE(std::ranges::is_sorted(listed)) << typed;
     EXPECT_EQ(std::ranges::adjacent_find(listed), listed.end()) << typed << " lists a password twice";
@@ -193,7 +193,7 @@ TEST(Repair, FindsTheMisreadDigitOfAValidPassword)
     ASSERT_EQ(repairs.size(), 1u);
     EXPECT_EQ(digitText(repairs[0].password), "1345564380");
     EXPECT_EQ(repairs[0].record, (velmar::Record{velmar::Minor, 0, 0, 0}));
-    EXPECT_EQ(repairs[0].change, "digit 10: 1 -> 0");
+    EXPECT_EQ(changeText(repairs[0].change), "digit 10: 1 -> 0");
 }
 
 TEST(Repair, NamesARepeatedInsertionByItsFirstPlace)
@@ -203,7 +203,7 @@ TEST(Repair, NamesARepeatedInsertionByItsFirstPlace)
     const std::vector<velmar::Repair> repairs = repairPassword("134564380", Decoder::Password);
     const auto found = std::ranges::find(repairs, "1345564380", [](const auto &r) { return digitText(r.password); });
     ASSERT_NE(found, repairs.end());
-    EXPECT_EQ(found->change, "digit 4 inserted: 5");
+    EXPECT_EQ(changeText(found->change), "digit 4 inserted: 5");
 }
 
 struct DigitsCase {
@@ -248,7 +248,7 @@ TEST(RepairText, ReadsTheDigitsAloneOfATextWithOtherCharacters)
     const auto changes = [](const std::vector<velmar::Repair> &repairs) {
         std::vector<std::string> found;
         for (const velmar::Repair &r : repairs)
-            found.push_back(digitText(r.password) + " " + r.change);
+            found.push_back(digitText(r.password) + " " + changeText(r.change));
         return found;
     };
     // Blanks only: exactly what repairPassword gives.
@@ -263,7 +263,7 @@ TEST(RepairText, ReadsTheDigitsAloneOfATextWithOtherCharacters)
         ASSERT_TRUE(repairs) << text;
         ASSERT_FALSE(repairs->empty()) << text;
         EXPECT_EQ(digitText(repairs->front().password), "3244558709") << text;
-        EXPECT_EQ(repairs->front().change, velmar::DigitsAloneChange) << text;
+        EXPECT_EQ(changeText(repairs->front().change), velmar::DigitsAloneChange) << text;
         EXPECT_EQ(repairs->front().record, *decode("3244558709", Decoder::Password)) << text;
         auto rest = changes(*repairs);
         rest.erase(rest.begin());

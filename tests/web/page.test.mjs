@@ -728,11 +728,13 @@ const languages = {
         circuit: 'Liga', lists: ['Siege', 'Niederlagen', 'K.-o.-Siege'], password: 'Passwort',
         buttons: ['Dekodieren', 'Zurücksetzen'], circuits: ['Minor', 'Major', 'World'], notWorkable: 'Passwort nicht verwendbar.',
         changed: '50. Passwort ', decoded: 'World, Siege 50, Niederlagen 2, K.-o.-Siege 20. Passwort 9 3 0, 0 1 8, 4 5 3 1. Passwort gültig.',
+        repaired: 'Ziffer 10: 1 -> 0', alone: 'nur die Ziffern',
     },
     ja: {
         circuit: 'サーキット', lists: ['勝ち数', '負け数', 'KO勝ち数'], password: 'パスワード',
         buttons: ['デコード', 'リセット'], circuits: ['マイナー', 'メジャー', 'ワールド'], notWorkable: '使えないパスワードです。',
         changed: '50。パスワード ', decoded: 'ワールド、勝ち 50、負け 2、KO勝ち 20。パスワード 9 3 0, 0 1 8, 4 5 3 1。有効なパスワードです。',
+        repaired: '10 桁目: 1 -> 0', alone: '数字のみ',
     },
 };
 
@@ -809,6 +811,14 @@ for (const [language, expected] of Object.entries(languages)) {
             }));
             assert.ok(layout.page <= 320, `${layout.page} pixels wide`);
             assert.deepEqual(layout.cut, []);
+            // A repair's change in the language: a misread last digit, and a password with dashes.
+            for (const [text, change] of [['1345564381', expected.repaired], ['324-455-8709', expected.alone]]) {
+                await clearAndType(page, '');
+                await page.evaluate(t => { document.getElementById('txtPW').value = t; }, text);
+                await page.click('#cmdDecode');
+                await page.waitForFunction(text => document.querySelector('#lstRepair button .change')?.textContent === text,
+                    { timeout: 10_000 }, change);
+            }
             await page.close();
         } finally {
             await speaking.close();
