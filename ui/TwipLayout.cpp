@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRect>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -23,6 +24,17 @@
 namespace TwipLayout {
 
 namespace {
+
+// The rectangle in device-independent pixels: 15 twips to the pixel at 96 dpi, times the
+// scale; Qt's device-independent pixels follow the screen's dpi. Edges are rounded, not sizes,
+// so that controls that line up in twips line up in pixels.
+QRect pixelRect(const Rect &r, Scale scale)
+{
+    const auto pixels = [](int twips, qreal by) { return qRound(twips * by / 15.0); };
+    const int left = pixels(r.left, scale.across);
+    const int top = pixels(r.top, scale.down);
+    return {left, top, pixels(r.left + r.width, scale.across) - left, pixels(r.top + r.height, scale.down) - top};
+}
 
 // The smallest scale across at which a box of the layout is at least the given pixels wide.
 qreal scaleAcrossFor(const Rect &r, int pixels)
@@ -93,16 +105,6 @@ qreal scaleAcross(const WindowControls &c, qreal fontScale)
 }
 
 } // namespace
-
-// Qt's device-independent pixels follow the screen's dpi. Edges are rounded, not sizes, so
-// that controls that line up in twips line up in pixels.
-QRect pixelRect(const Rect &r, Scale scale)
-{
-    const auto pixels = [](int twips, qreal by) { return qRound(twips * by / 15.0); };
-    const int left = pixels(r.left, scale.across);
-    const int top = pixels(r.top, scale.down);
-    return {left, top, pixels(r.left + r.width, scale.across) - left, pixels(r.top + r.height, scale.down) - top};
-}
 
 void placeWindow(const WindowControls &c, const QFont &font)
 {

@@ -4,9 +4,6 @@
 // with a font larger than the usual one, and across where a language's captions are wider
 // than the English ones, all of it alike, so that what lines up in the drawing still does.
 
-#include "codec/record.h"
-
-#include <QRect>
 #include <QString>
 #include <QtGlobal>
 
@@ -51,9 +48,6 @@ struct Scale {
     qreal across;
     qreal down;
 };
-
-// The rectangle in device-independent pixels: 15 twips to the pixel at 96 dpi, times the scale.
-[[nodiscard]] QRect pixelRect(const Rect &r, Scale scale);
 
 // The window's controls that the layout places; the circuit buttons stand in their group,
 // which starts where the client area does.
