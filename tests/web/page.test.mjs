@@ -952,6 +952,17 @@ test('once opened, the page opens and works with the server stopped', { timeout 
     assert.deepEqual(await german.evaluate(() => [document.documentElement.lang, document.querySelector('legend').textContent]),
         ['de', languages.de.circuit]);
     await german.close();
+    // A language never opened online cannot have its texts offline: the page shows, and
+    // works, in English.
+    const japanese = await browser.newPage();
+    await japanese.goto(`${server.url}?lang=ja`);
+    await takenOver(japanese);
+    assert.deepEqual(await japanese.evaluate(() => [document.documentElement.lang, document.querySelector('legend').textContent,
+        getComputedStyle(document.body).visibility, document.getElementById('cboLanguage').value]), ['en', 'Circuit', 'visible', 'en']);
+    await clearAndType(japanese, '9300184531');
+    await japanese.keyboard.press('Enter');
+    expectRecord(await shown(japanese), 2, 50, 2, 20);
+    await japanese.close();
     const served = server.requests.length;
     await page.reload();
     await takenOver(page);
