@@ -107,15 +107,33 @@ for (const language of languages) {
 }
 const english = texts.en;
 // Each other language is a file of its own (texts-de.js), which only its readers load; texts.js
-// holds English, in which index.html is written, the other files' addresses, and language.js.
+// holds English, in which index.html is written, each other language's first view, the other
+// files' addresses, and language.js.
 const languageFiles = {};
 for (const language of languages.filter(code => code !== 'en')) {
     const file = `texts-${language}.js`;
     writeFileSync(join(site, file), `self.velmarTexts[${JSON.stringify(language)}] = ${JSON.stringify(texts[language])};\n`);
     languageFiles[language] = `${file}?v=${version(file)}`;
 }
-writeFileSync(join(site, 'texts.js'), `self.velmarTexts = ${JSON.stringify({ en: english })};\n`
-    + `self.velmarTextFiles = ${JSON.stringify(languageFiles)};\n${minified(readFileSync(languageScript, 'utf8'), 'js')}`);
+// What the first view shows in each other language: the texts of the elements outside the About
+// section's body (the page's labels, the circuits' names) and the starting verdict, so that it
+// shows in its reader's language without waiting for that language's file.
+const template = readFileSync(indexTemplate, 'utf8');
+const aboutBody = template.slice(template.indexOf('</summary>'), template.indexOf('</details>'));
+const firstViewKeys = [...template.matchAll(/data-text="(\w+)"/g)].map(([, id]) => id)
+    .filter(id => !aboutBody.includes(`data-text="${id}"`));
+const firstViews = Object.fromEntries(Object.keys(languageFiles).map(language => {
+    const { page, codec: inLanguage, first } = texts[language];
+    return [language, {
+        page: Object.fromEntries(firstViewKeys.map(id => [id, page[id]])),
+        codec: Object.fromEntries(codec.circuitNames.map(name => [name, inLanguage[name]])),
+        first,
+    }];
+}));
+// index.html runs texts.js twice (language.js says why): the second run keeps what the first made.
+writeFileSync(join(site, 'texts.js'), `self.velmarTexts ??= ${JSON.stringify({ en: english })};\n`
+    + `self.velmarFirstViews ??= ${JSON.stringify(firstViews)};\n`
+    + `self.velmarTextFiles ??= ${JSON.stringify(languageFiles)};\n${minified(readFileSync(languageScript, 'utf8'), 'js')}`);
 
 // The files the page itself loads, by the addresses it loads them at.
 const versioned = Object.fromEntries(['texts.js', 'velmar.js', 'velmar.css', 'velmar.wasm'].map(file => [file, `${file}?v=${version(file)}`]));

@@ -549,7 +549,8 @@ function keepLanguage() {
 }
 
 async function startPage() {
-    // The texts of the language that texts.js chose, which index.html loads first.
+    // The texts of the language that texts.js chose, once its file has loaded beside the page.
+    await globalThis.velmarPage.ready;
     const words = wordsIn(globalThis.velmarPage.texts);
     if (typeof WebAssembly !== 'object') {
         cannotStart(words.needsWebAssembly);
