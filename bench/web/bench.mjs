@@ -15,7 +15,7 @@ import { gzipSync } from 'node:zlib';
 import { serve } from '../../tools/web/serve.mjs';
 import { launch } from '../../tests/web/browser.mjs';
 
-const [site, loadsArgument = '25'] = process.argv.slice(2);
+const [site, loadsArgument = '100'] = process.argv.slice(2);
 if (!site) {
     console.error('usage: node bench/web/bench.mjs SITE [LOADS]');
     process.exit(2);
@@ -29,6 +29,27 @@ const firstPasswordLimit = language === 'en' ? 1.1 : 1.2;
 const KiB = 1024;
 const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const kib = bytes => `${(bytes / KiB).toFixed(1)} KiB`;
+
+// The 95 % interval of median(a) / median(b), where a[i] and b[i] were measured one after the
+// other: resampling the pairs keeps what a moment's load did to both. A fixed seed gives the
+// same interval for the same times.
+function ratioInterval(a, b, resamples = 2000) {
+    let seed = 12345;
+    // mulberry32: small, and good enough to pick loads.
+    const random = () => {
+        seed = (seed + 0x6d2b79f5) | 0;
+        let t = Math.imul(seed ^ (seed >>> 15), 1 | seed);
+        t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+        return ((t ^ (t >>> 14)) >>> 0) / 2 ** 32;
+    };
+    const ratios = [];
+    for (let r = 0; r < resamples; ++r) {
+        const picked = Array.from(a, () => Math.floor(random() * a.length));
+        ratios.push(median(picked.map(i => a[i])) / median(picked.map(i => b[i])));
+    }
+    ratios.sort((x, y) => x - y);
+    return [ratios[Math.floor(resamples * 0.025)], ratios[Math.ceil(resamples * 0.975) - 1]];
+}
 
 // The moment a page first shows a password: when the box first holds one, the next frame,
 // and the task after it, by which that frame has been drawn. Measured the same way for both
@@ -131,9 +152,14 @@ try {
             }
         }
         const ratio = median(times.page) / median(times.static);
+        // How far the ratio itself may be off: on a busy machine one first view differs from
+        // the next by more than the two pages do, so the verdict is given only when the 95 %
+        // interval of the ratio (bootstrap over the loads' pairs) is wholly on one side of it.
+        const [low, high] = ratioInterval(times.page, times.static);
+        const verdict = high <= firstPasswordLimit ? 'yes' : low > firstPasswordLimit ? 'NO' : 'cannot tell at this many loads';
         console.log(`first password   ${median(times.page).toFixed(1)} ms from navigation, static page of the same controls ` +
-            `${median(times.static).toFixed(1)} ms: ${ratio.toFixed(2)}x (medians of ${loads}, browser in ${language}); ` +
-            `at most ${firstPasswordLimit}x: ${ratio <= firstPasswordLimit ? 'yes' : 'NO'}`);
+            `${median(times.static).toFixed(1)} ms: ${ratio.toFixed(2)}x, 95 % interval ${low.toFixed(2)}-${high.toFixed(2)}x ` +
+            `(medians of ${loads}, browser in ${language}); at most ${firstPasswordLimit}x: ${verdict}`);
         console.log(`answers a choice ${median(times.answers).toFixed(1)} ms from navigation (the module has taken the controls over)`);
     }
 
