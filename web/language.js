@@ -2,11 +2,12 @@
 // Puts the page in its reader's language before its first frame. The build (site.mjs) puts this
 // script into texts.js, which index.html loads in its head, before the body, after the English
 // texts (velmarTexts), what the first view shows in each other language (velmarFirstViews: the
-// labels, circuit names and starting verdict, a few hundred bytes each) and the addresses of the
-// other languages' whole files (velmarTextFiles), all from the window's catalogues. So the first
-// view of a reader whose browser prefers German is German without waiting for a file more, and
-// has no frame of English; the German file, with the texts the page says later, loads beside
-// the page and its module waits for it. A reader of English loads no other language's file.
+// labels, circuit names and starting verdict, about half a kilobyte each) and the addresses of
+// the other languages' whole files (velmarTextFiles), all from the window's catalogues. So the
+// first view of a reader whose browser prefers German is German without waiting for a file
+// more, and has no frame of English; the German file, with the texts the page says later, loads
+// beside the page and its module waits for it. A reader of English loads no other language's
+// file.
 //
 // The language is the one the address names (?lang=de, from the language menu), else the
 // first of the browser's languages (navigator.languages) that the page has, as the window

@@ -100,8 +100,8 @@ for (const language of languages) {
     const words = wordsIn(texts[language]);
     const verdict = words.codec(codec.status(wins, kos));
     const why = whyNotWorkable(codec, wins, kos, words);
+    // (The title is the program's name and version, the same in every language.)
     texts[language].first = {
-        title: codec.titleWithVersion,
         byId: { lblVerdict: verdict, lblWhy: why, lblSaid: why ? `${verdict} ${why}` : verdict },
     };
 }
