@@ -147,7 +147,9 @@ frmVelmar::frmVelmar(QWidget *parent)
     , mnuAbout(new QAction(tr("&About"), this))
     , mnuFiller2(new QAction(this))
     //: Help menu: the submenu with the e-mail link and the maker's web site.
-    , mnuInternet(new QMenu(tr("&Internet"), this))
+    // The Help menu's child: a submenu opens from its parent menu, and a Wayland compositor
+    // takes a pop-up only from the pop-up that holds the pointer grab.
+    , mnuInternet(new QMenu(tr("&Internet"), mnuHelp))
     //: Help > Internet: starts a new e-mail to the maker in the user's mail program. The other
     //: item of this submenu is the maker's web domain, whose access key is its first letter,
     //: "a": choose another letter here.
@@ -196,6 +198,8 @@ void frmVelmar::buildPasswordRow()
 {
     txtPW->setObjectName(u"txtPW"_s);
     txtPW->setMaxLength(velmar::PasswordBoxLimit);
+    // An on-screen keyboard shows its digits; what it types still goes through the key filter.
+    txtPW->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhNoPredictiveText);
     //: What a screen reader calls the password box.
     txtPW->setAccessibleName(tr("Password"));
     new PasswordKeyFilter(txtPW, [this](int &keyAscii) { txtPW_KeyPress(keyAscii); });

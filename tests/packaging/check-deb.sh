@@ -37,7 +37,7 @@ expect Description "^$(quoted "$PROJECT_DESCRIPTION")$"
 expect Depends 'libc6'
 expect Depends 'libstdc\+\+6'
 expect Depends 'libqt6widgets6'
-expect Recommends '^qt6-wayland, qt6-translations-l10n$'
+expect Recommends '^qt6-wayland, qt6-translations-l10n, xdg-utils$'
 expect Description '^ [^ ].{0,78}$'
 
 dpkg-deb -x "$deb" "$out/root"

@@ -17,6 +17,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -347,7 +348,8 @@ void tst_Decode::inputMethodTextIsFiltered_data()
     QTest::newRow("line feed") << u"\n"_s << u"12"_s;
 }
 
-// Input methods, compose sequences and on-screen keyboards commit text instead of pressing keys.
+// Input methods, compose sequences and on-screen keyboards commit text instead of pressing keys;
+// the box asks them for digits, and filters what they commit all the same.
 void tst_Decode::inputMethodTextIsFiltered()
 {
     QFETCH(QString, committed);
@@ -358,6 +360,11 @@ void tst_Decode::inputMethodTextIsFiltered()
     QLineEdit *const box = f.c.txtPW;
     box->setFocus();
     box->setText(u"12"_s);
+
+    // An on-screen keyboard asks the focused box what it takes, and shows digits for this one.
+    QInputMethodQueryEvent query(Qt::ImHints);
+    QCoreApplication::sendEvent(box, &query);
+    QVERIFY(query.value(Qt::ImHints).toInt() & Qt::ImhDigitsOnly);
 
     MessageBoxWatcher boxes(0);
     QInputMethodEvent event;

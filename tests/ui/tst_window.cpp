@@ -13,6 +13,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QAbstractItemView>
 #include <QFontMetricsF>
 #include <QScopeGuard>
@@ -84,6 +85,7 @@ private slots:
     void tabEntersTheCircuitsAtTheSelectedButton_data();
     void tabEntersTheCircuitsAtTheSelectedButton();
     void menus();
+    void internetOpensFromTheHelpMenu();
     // These end the event loop: keep them last.
     void quitEndsTheProgram();
     void closingTheWindowEndsTheProgram();
@@ -762,6 +764,7 @@ void tst_Window::menus()
     QCOMPARE(describe(help), (QStringList{shownText("&About") + u" mnuAbout"_s, u"- mnuFiller2"_s,
                                           shownText("&Internet") + u" "_s}));
     QCOMPARE(help->actions().last()->menu(), internet);
+    QCOMPARE(internet->parent(), help);
     QCOMPARE(describe(internet), (QStringList{shownText("&Email Author") + u" mnuEmail"_s,
                                               u"&ashgrove.example mnuAshgrove"_s}));
 
@@ -773,6 +776,38 @@ void tst_Window::menus()
             QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
         }
     }
+}
+
+// The submenu opens from the Help menu, by its access keys, without a word on stderr (Wayland's
+// platform warns of a pop-up whose parent is not the pop-up that holds the grab).
+void tst_Window::internetOpensFromTheHelpMenu()
+{
+    // Any warning fails but the offscreen platform's own, that it cannot grab or raise.
+    QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support )"_s));
+    WindowFixture f;
+    QVERIFY(f.ready());
+    auto *const help = f.window->findChild<QMenu *>(u"mnuHelp"_s);
+    auto *const internet = f.window->findChild<QMenu *>(u"mnuInternet"_s);
+    QVERIFY(help && internet);
+    QWindow *const window = f.window->windowHandle();
+
+    QTest::keyPress(window, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(window, QKeySequence::mnemonic(shownText("&Help"))[0].key(), Qt::AltModifier);
+    QTest::keyRelease(window, Qt::Key_Alt, Qt::NoModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), help);
+    const Qt::Key internetKey = QKeySequence::mnemonic(shownText("&Internet"))[0].key();
+    pressKey(internetKey, QString(QChar(internetKey).toLower()));
+    QTRY_COMPARE(QApplication::activePopupWidget(), internet);
+    QTRY_VERIFY(internet->windowHandle() && internet->windowHandle()->isExposed());
+    // Beside the Help menu, at the height of its item.
+    const QRect item = help->actionGeometry(internet->menuAction()).translated(help->geometry().topLeft());
+    QVERIFY2(internet->geometry().top() <= item.bottom() && internet->geometry().bottom() >= item.top(),
+             qPrintable(u"submenu at %1,%2, its item at %3,%4"_s.arg(internet->x()).arg(internet->y()).arg(item.x()).arg(item.y())));
+
+    pressKey(Qt::Key_Escape, u"\x1b"_s);
+    QTRY_COMPARE(QApplication::activePopupWidget(), help);
+    pressKey(Qt::Key_Escape, u"\x1b"_s);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
 void tst_Window::quitEndsTheProgram()
