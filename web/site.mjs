@@ -60,6 +60,17 @@ const withoutAccessKey = text => text.replace(/\s*\(&[^&]\)/, '').replace(/&(.)/
 const codecTexts = [...codec.circuitNames, codec.status(codec.minWorkableWins, 0), codec.status(0, 0),
     codec.refusalText, codec.nothingToRepairText, codec.repairNeedsText, ...codec.changeWordings];
 
+// The one-line description, which the About section says: in English as the build's identity
+// has it (the page's description), in each other language as the desktop entry and the
+// installers say it (i18n/packaging.cmake's SUMMARY), as a sentence of that language.
+const templateText = readFileSync(indexTemplate, 'utf8');
+const summaries = {
+    en: xmlText(templateText.match(/<meta name="description" content="([^"]*)">/)[1]),
+    ...Object.fromEntries([...readFileSync(join(i18nDir, 'packaging.cmake'), 'utf8')
+        .match(/velmar_text\(SUMMARY\s([^)]*)\)/)[1].matchAll(/(\w+) "([^"$]*)"/g)].map(([, language, text]) => [language, text])),
+};
+const fullStop = text => text + (/[\u3040-\u30ff\u4e00-\u9fff]$/.test(text) ? '\u3002' : '.');
+
 const languages = readdirSync(i18nDir).map(file => file.match(/^velmar_(\w+)\.ts$/)?.[1]).filter(Boolean)
     .sort((a, b) => (a === 'en' ? -1 : b === 'en' ? 1 : a.localeCompare(b)));
 const missing = [];
@@ -74,6 +85,9 @@ for (const language of languages) {
     };
     const page = Object.fromEntries(Object.entries(pageTexts).map(([id, { context, text, comment }]) =>
         [id, withoutAccessKey(look(context, text, 'the page\'s', comment))]));
+    if (summaries[language] === undefined)
+        missing.push(`${language}: the description`);
+    page.summary = fullStop(summaries[language] ?? summaries.en);
     const codecInLanguage = Object.fromEntries(codecTexts.map(text => [text, look('frmVelmar', text, 'the codec\'s')]));
     texts[language] = { name: new Intl.DisplayNames([language.replace('_', '-')], { type: 'language' }).of(language.replace('_', '-')), page, codec: codecInLanguage };
 }

@@ -278,17 +278,16 @@ class Page {
             this.encode(null, false);
     }
 
-    // Shows the record that the address names; says so, politely, when it names none the
-    // page knows. Returns whether it named one.
+    // Shows the record that the address names; when it names none the page knows, shows the
+    // starting record with a polite note, and the address follows, as after any change.
+    // Returns whether the address named anything.
     openAddress() {
         const record = recordOfFragment(this.codec, location.hash);
         if (record === undefined)
             return false;
-        if (record === null) {
+        this.select(record ?? startingRecord, true);
+        if (record === null)
             this.note(this.words.linkNotUnderstood);
-            return false;
-        }
-        this.select(record, true);
         return true;
     }
 
@@ -518,7 +517,11 @@ function moduleAddress() {
 }
 
 // A release that the service worker brings while an older page is open is offered as a line
-// with a reload button, once; a page that is the worker's own release says nothing.
+// with a reload button, once. A newer release is one whose worker takes the page over after it
+// has loaded: the worker that controls the page as it loads may be an older release's (a
+// returning visitor's page comes from the server first, while the worker that served the last
+// visit still answers), so its word is not asked; the new release's worker, once installed,
+// takes the page over and answers with the page's own release, and nothing is offered.
 function offerUpdates(registration, words) {
     const release = document.documentElement.dataset.release;
     const line = element('lblUpdate');
@@ -530,9 +533,8 @@ function offerUpdates(registration, words) {
         line.replaceChildren(`${words.updateReady} `, reload);
         line.hidden = false;
     });
-    const ask = () => navigator.serviceWorker.controller?.postMessage('release');
-    navigator.serviceWorker.addEventListener('controllerchange', ask);
-    ask();
+    navigator.serviceWorker.addEventListener('controllerchange',
+        () => navigator.serviceWorker.controller?.postMessage('release'));
     // A page left open learns of a release when it is looked at again.
     document.addEventListener('visibilitychange', () => {
         if (document.visibilityState === 'visible')

@@ -484,12 +484,26 @@ test('an address that names no known record opens the first one with a polite no
         expectRecord(await shown(page), 0, 0, 0, 0);
         assert.equal(await note(page), understood, fragment.slice(0, 40));
         assert.equal(await heard(page, understood), true);
-        // The page works on, and the next choice takes the address over.
+        // The address follows the record shown, and the page works on.
+        assert.equal(await page.evaluate(() => location.hash), '#Minor-0-0-0', fragment.slice(0, 40));
         await page.select('#cboWins', '3');
         assert.equal(await note(page), null);
         assert.equal(await page.evaluate(() => location.hash), '#Minor-3-0-0');
         await page.close();
     }
+    // The same for an unknown address typed while the page is open at a record: the first
+    // record, the note, and the address and Share follow.
+    const page = await openAt('#World-10-0-3', [2, 10, 0, 3]);
+    await page.goto(`${server.url}#Mega-1-1-1`);
+    await page.waitForFunction(() => !document.getElementById('lblNote').hidden);
+    expectRecord(await shown(page), 0, 0, 0, 0);
+    assert.equal(await note(page), understood);
+    assert.equal(await heard(page, understood), true);
+    assert.equal(await page.evaluate(() => location.hash), '#Minor-0-0-0');
+    await page.click('#cmdShare');
+    assert.equal(await heard(page, 'Link copied.'), true);
+    assert.equal(await pasted(page), `${server.url}#Minor-0-0-0`);
+    await page.close();
 });
 
 test('Share offers the link to the record shown: the Web Share API where there is one, else a copy', { timeout }, async () => {
@@ -728,13 +742,13 @@ const languages = {
         circuit: 'Liga', lists: ['Siege', 'Niederlagen', 'K.-o.-Siege'], password: 'Passwort',
         buttons: ['Dekodieren', 'Zurücksetzen'], circuits: ['Minor', 'Major', 'World'], notWorkable: 'Passwort nicht verwendbar.',
         changed: '50. Passwort ', decoded: 'World, Siege 50, Niederlagen 2, K.-o.-Siege 20. Passwort 9 3 0, 0 1 8, 4 5 3 1. Passwort gültig.',
-        repaired: 'Ziffer 10: 1 -> 0', alone: 'nur die Ziffern',
+        repaired: 'Ziffer 10: 1 -> 0', alone: 'nur die Ziffern', about: 'Die Speicherpasswörter eines Boxspiels kodieren und dekodieren.',
     },
     ja: {
         circuit: 'サーキット', lists: ['勝ち数', '負け数', 'KO勝ち数'], password: 'パスワード',
         buttons: ['デコード', 'リセット'], circuits: ['マイナー', 'メジャー', 'ワールド'], notWorkable: '使えないパスワードです。',
         changed: '50。パスワード ', decoded: 'ワールド、勝ち 50、負け 2、KO勝ち 20。パスワード 9 3 0, 0 1 8, 4 5 3 1。有効なパスワードです。',
-        repaired: '10 桁目: 1 -> 0', alone: '数字のみ',
+        repaired: '10 桁目: 1 -> 0', alone: '数字のみ', about: 'ボクシングゲームのセーブ用パスワードをエンコード・デコード。',
     },
 };
 
@@ -780,11 +794,12 @@ for (const [language, expected] of Object.entries(languages)) {
                 circuits: [...document.querySelectorAll('#optTitles label')].map(label => label.textContent.trim()),
                 verdict: document.getElementById('lblVerdict').textContent,
                 language: document.getElementById('cboLanguage').value,
+                about: document.querySelector('#mnuAbout [data-text="summary"]').textContent,
             }));
             assert.deepEqual(texts, {
                 lang: language, title: codec.titleWithVersion, legend: expected.circuit, lists: expected.lists,
                 password: expected.password, buttons: expected.buttons, circuits: expected.circuits,
-                verdict: expected.notWorkable, language,
+                verdict: expected.notWorkable, language, about: expected.about,
             });
             // What a screen reader is told after a change, in the language.
             await page.select('#cboWins', '50');
@@ -889,6 +904,19 @@ test('without WebAssembly, the controls are off and the page says what it needs'
         assert.deepEqual(state.enabled, []);
         assert.match(state.shown, /needs WebAssembly/);
         assert.equal(state.said, state.shown);
+        // And they look off: dashed, muted, no hand over them, Decode no longer filled.
+        const looks = await page.evaluate(() => [...document.querySelectorAll('#frmVelmar select, #frmVelmar input, #frmVelmar button')]
+            .filter(c => c.disabled).map(c => {
+                const style = getComputedStyle(c);
+                return { id: c.id, border: style.borderTopStyle, cursor: style.cursor, background: style.backgroundColor };
+            }));
+        assert.ok(looks.length >= 10, `${looks.length} controls off`);
+        for (const look of looks)
+            assert.deepEqual([look.border, look.cursor], ['dashed', 'not-allowed'], look.id);
+        const page2 = await openPage();
+        const enabledDecode = await page2.$eval('#cmdDecode', b => getComputedStyle(b).backgroundColor);
+        await page2.close();
+        assert.notEqual(looks.find(look => look.id === 'cmdDecode').background, enabledDecode);
     } finally {
         await noWasm.close();
     }

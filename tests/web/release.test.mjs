@@ -118,21 +118,28 @@ for (const host of hosts) {
             const next = release(served, host.dates?.[1]);
             assert.notEqual(next, old);
 
-            // A tab left open on the old release learns of the new one when it is looked at
-            // again (the page asks the worker's registration to update then).
+            // The visitor comes back after the release: the page comes from the server, new,
+            // while the old release's worker still controls it until the new one takes over.
+            // The page is the newest release: it offers no reload, then or after the takeover.
+            const again = await browser.newPage();
+            assert.equal(await visit(again, server.url), next);
+            assert.equal(await again.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--release').trim()),
+                String(made));
+            await waitForWorker(again, next);
+            // (The page's own question to the new worker was asked before the test's.)
+            assert.equal(await keptRelease(again), next);
+            assert.equal(await again.$eval('#lblUpdate', line => line.hidden), true, 'a page of the newest release offers a reload');
+
+            // A tab left open on the old release is offered the new one (the new worker takes
+            // it over; a tab not looked at since asks the worker's registration to update when
+            // it is looked at again).
             await first.evaluate(() => navigator.serviceWorker.getRegistration().then(r => r.update()));
             await first.waitForSelector('#lblUpdate:not([hidden])', { timeout: 30_000 });
             assert.equal(await first.$eval('#lblUpdate', line => line.textContent), `${words.updateReady} ${words.reload}`);
             assert.equal(await first.$eval('#lblUpdate', line => line.getAttribute('role')), 'status');
             assert.equal(await first.evaluate(() => document.documentElement.dataset.release), old,
                 'the open tab stays as it was until the visitor reloads it');
-
-            // The next visit shows the new release, with its new stylesheet.
-            const again = await browser.newPage();
-            assert.equal(await visit(again, server.url), next);
-            assert.equal(await again.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--release').trim()),
-                String(made));
-            await waitForWorker(again, next);
+            assert.equal(await again.$eval('#lblUpdate', line => line.hidden), true);
 
             // Reload, in the tab that offered it, brings the new release without its notice.
             await first.bringToFront();
