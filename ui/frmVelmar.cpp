@@ -5,6 +5,7 @@
 #include "ui/Accessibility.h"
 #include "ui/CodecTexts.h"
 #include "ui/ListNumberSearch.h"
+#include "ui/ListStyle.h"
 #include "ui/MenuBar.h"
 #include "ui/PasswordKeyFilter.h"
 #include "ui/TitledMessageBox.h"
@@ -229,7 +230,9 @@ void frmVelmar::buildSelectors()
     cboWins->setObjectName(u"cboWins"_s);
     //: What a screen reader calls the first list: the fights won.
     cboWins->setAccessibleName(tr("Wins"));
+    auto *const listStyle = new ListStyle(this);
     for (QComboBox *const list : {cboWins, cboLoss, cboKO}) {
+        list->setStyle(listStyle);
         new ListNumberSearch(list);
         list->installEventFilter(this); // the mouse wheel and the pop-up, see eventFilter
     }

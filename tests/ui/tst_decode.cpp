@@ -409,8 +409,7 @@ void tst_Decode::enterDecodesThenFocusesTheButton()
     // The offscreen platform does not hand the activation back from a closed box, as a
     // desktop does; the button is the window's focus either way.
     QCOMPARE(f.window->focusWidget(), f.c.cmdDecode);
-    f.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(activated(f.window.get()));
     QCOMPARE(QApplication::focusWidget(), f.c.cmdDecode);
     if (accepted) {
         QCOMPARE(boxes.count(), 0);
@@ -486,8 +485,7 @@ void tst_Decode::secondEnterDecodesAgain()
     MessageBoxWatcher boxes;
     pressKey(Qt::Key_Return, u"\r"_s, Qt::NoModifier);
     QTRY_COMPARE(boxes.count(), 1);
-    f.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(activated(f.window.get()));
     QCOMPARE(QApplication::focusWidget(), f.c.cmdDecode);
 
     pressKey(Qt::Key_Return, u"\r"_s, Qt::NoModifier);

@@ -73,6 +73,8 @@ private slots:
     void typingANumberSelectsIt();
     void numberSearchByTheKeysTimes_data();
     void numberSearchByTheKeysTimes();
+    void listOpensAgainstItsBox_data();
+    void listOpensAgainstItsBox();
     void escapeLeavesAnOpenListAsItWas_data();
     void escapeLeavesAnOpenListAsItWas();
     void wheelTurnsOnlyAFocusedList_data();
@@ -485,6 +487,85 @@ void tst_Window::numberSearchByTheKeysTimes()
     QCOMPARE(f.c.cboWins->currentIndex(), selected);
 }
 
+void tst_Window::listOpensAgainstItsBox_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("atFoot"); // the window moved to the foot of the screen first
+    QTest::addColumn<bool>("above");  // where the program places its window
+
+    QTest::newRow("wins at 0") << u"cboWins"_s << 0 << false << false;
+    QTest::newRow("wins at 50") << u"cboWins"_s << 50 << false << false;
+    QTest::newRow("KOs at 99") << u"cboKO"_s << 99 << false << false;
+    QTest::newRow("losses at 2") << u"cboLoss"_s << 2 << false << false;
+    QTest::newRow("wins at 50, the window at the screen's foot") << u"cboWins"_s << 50 << true << true;
+    // Three entries still fit under the box.
+    QTest::newRow("losses at 1, the window at the screen's foot") << u"cboLoss"_s << 1 << true << false;
+}
+
+// Alt+Down opens a list under its box, or above it where the screen has no room below, whole
+// on the screen, with a bounded number of entries in view, the selected one among them.
+void tst_Window::listOpensAgainstItsBox()
+{
+    QFETCH(QString, list);
+    QFETCH(int, selected);
+    QFETCH(bool, atFoot);
+    QFETCH(bool, above);
+
+    WindowFixture f;
+    QVERIFY(f.ready());
+    auto *const target = f.window->findChild<QComboBox *>(list);
+    QVERIFY(target);
+    const QRect screen = f.window->screen()->availableGeometry();
+    // Only where the program places its window does it go to the screen's foot; on Wayland the
+    // compositor places it, and the program does not know where: the list opens by where the
+    // toolkit believes the window to be, and the compositor shows it against its box.
+    if (atFoot) {
+        const QPoint foot(f.window->x(), screen.bottom() + 1 - f.window->frameGeometry().height());
+        f.window->move(foot);
+        if (programPlacesWindows())
+            QTRY_COMPARE(f.window->frameGeometry().topLeft(), foot);
+    }
+    target->setCurrentIndex(selected);
+    target->setFocus();
+
+    pressKey(Qt::Key_Down, QString(), Qt::AltModifier);
+    QAbstractItemView *const view = target->view();
+    QTRY_VERIFY(view->isVisible());
+    QWidget *const popup = view->window();
+    QTRY_VERIFY(popup->windowHandle() && popup->windowHandle()->isExposed());
+
+    // The list stands on the box's last line of pixels, or on its first, as Qt places it.
+    const QRect box(target->mapToGlobal(QPoint(0, 0)), target->size());
+    const QRect shown = popup->geometry();
+    const QString where = u"list at %1,%2 %3x%4, its box at %5,%6 %7x%8, the screen %9x%10"_s.arg(shown.x())
+                              .arg(shown.y()).arg(shown.width()).arg(shown.height()).arg(box.x()).arg(box.y())
+                              .arg(box.width()).arg(box.height()).arg(screen.width()).arg(screen.height());
+    QVERIFY2(screen.contains(shown), qPrintable(where));
+    const bool roomBelow = screen.bottom() - box.bottom() >= shown.height();
+    if (programPlacesWindows())
+        QCOMPARE(!roomBelow, above);
+    else
+        above = !roomBelow;
+    QVERIFY2(shown.left() == box.left() && shown.width() >= box.width(), qPrintable(where));
+    if (above)
+        QVERIFY2(shown.bottom() == box.top(), qPrintable(where));
+    else
+        QVERIFY2(shown.top() == box.bottom(), qPrintable(where));
+
+    const int first = view->indexAt(QPoint(1, 1)).row();
+    const int last = view->indexAt(QPoint(1, view->viewport()->height() - 2)).row();
+    QVERIFY2(first >= 0 && last >= first, qPrintable(u"rows %1 to %2"_s.arg(first).arg(last)));
+    QCOMPARE(last - first + 1, std::min(target->count(), target->maxVisibleItems()));
+    QCOMPARE(view->currentIndex().row(), selected);
+    QVERIFY(view->viewport()->rect().contains(view->visualRect(view->currentIndex())));
+
+    pressKey(Qt::Key_Escape, u"\x1b"_s);
+    QTRY_VERIFY(!view->isVisible());
+    QCOMPARE(target->currentIndex(), selected);
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+}
+
 void tst_Window::escapeLeavesAnOpenListAsItWas_data()
 {
     QTest::addColumn<QString>("list");
@@ -523,7 +604,7 @@ void tst_Window::escapeLeavesAnOpenListAsItWas()
 
     QCOMPARE(Shown(c), before);
     QCOMPARE(changes.count(), 0);
-    QCOMPARE(QApplication::focusWidget(), target);
+    QTRY_COMPARE(QApplication::focusWidget(), target);
 }
 
 void tst_Window::wheelTurnsOnlyAFocusedList_data()
@@ -623,10 +704,11 @@ void tst_Window::escapeFromTheMenuReturnsTheFocus()
     if (deactivated) {
         QWidget other;
         other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        f.window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QVERIFY(activated(&other));
+        // On Wayland the compositor gives the window the keyboard back as the other one goes.
+        if (!programPlacesWindows())
+            other.hide();
+        QVERIFY(activated(f.window.get()));
     }
     pressKey(Qt::Key_Escape, u"\x1b"_s);
 

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -317,6 +318,25 @@ private:
     int boxes = 0;
 };
 
+// Whether the program may place and activate its windows itself: on X11 and Windows it may;
+// on Wayland the compositor places every window and activates it as it gives it the keyboard.
+inline bool programPlacesWindows()
+{
+    return QGuiApplication::platformName() != u"wayland";
+}
+
+// Waits until the shown window is the active one, with the keyboard: where the program may, it
+// activates the window (a bare X server, with no window manager, activates none); on Wayland
+// the compositor does, as it does for a new window or when the window above it closes.
+[[nodiscard]] inline bool activated(QWidget *window)
+{
+    if (programPlacesWindows()) {
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window);
+    }
+    return QTest::qWaitForWindowExposed(window) && QTest::qWaitFor([window] { return window->isActiveWindow(); }, 10000);
+}
+
 // A shown window with its controls; QVERIFY(ready()) before use.
 struct WindowFixture {
     std::unique_ptr<frmVelmar> window = std::make_unique<frmVelmar>();
@@ -325,8 +345,6 @@ struct WindowFixture {
     [[nodiscard]] bool ready()
     {
         window->show();
-        // A desktop activates a new window; a bare X server, with no window manager, does not.
-        window->activateWindow();
-        return c.complete() && QTest::qWaitForWindowActive(window.get());
+        return c.complete() && activated(window.get());
     }
 };
