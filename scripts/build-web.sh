@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Builds Velmar's web page: installs what is missing, compiles the codec to WebAssembly with
 # Debian's clang (the web preset in CMakePresets.json) and leaves the whole site, index.html
-# at its root, in build-web/site/, with a zip of it beside: build-web/velmar-VERSION-web.zip.
+# at its root, in build-web/site/, with a zip of it beside: build-web/velmar-VERSION-web.zip,
+# and the site's configuration for nginx: build-web/nginx/velmar.conf.
 #   build-web.sh           build
 #   build-web.sh --serve   build, then serve the site on http://127.0.0.1:8000/ (PORT=8001 ...)
 set -euo pipefail
@@ -31,6 +32,8 @@ rm -rf "$site"
 cp -r "$build/site" "$site"
 # The template the build filled, so that a test can make a second release the same way.
 cp "$build/web/index.template.html" build-web/index.template.html
+rm -rf build-web/nginx
+cp -r "$build/nginx" build-web/nginx
 
 # The same sources give the same zip: its files carry the last commit's time.
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")

@@ -10,6 +10,7 @@
 #   install-deps.sh test       the run and web sets, and the test tools: GoogleTest, Benchmark,
 #                              clang and LLVM for fuzzing, the desktop-file and AppStream
 #                              validators, lintian, Node.js, npm, Chromium and Firefox ESR,
+#                              nginx, which serves the web page with its shipped configuration,
 #                              the screen reader Orca with the accessibility bus, a window
 #                              manager and xdotool, the speech synthesizer espeak-ng whose
 #                              reading of passwords is checked, the Unicode data that
@@ -33,7 +34,7 @@ test=(
     clang clang-14 libclang-rt-14-dev llvm-14
     xvfb xauth fonts-noto-cjk
     desktop-file-utils appstream dpkg-dev file groff-base lintian
-    chromium firefox-esr
+    chromium firefox-esr nginx
     orca python3-pyatspi at-spi2-core dbus-daemon libglib2.0-bin dconf-gsettings-backend openbox xdotool
     espeak-ng
     unicode-data

@@ -9,13 +9,16 @@
 //     window's translations of the codec's texts and of the texts the page shares with the
 //     window among them; texts.js the English ones, the others' addresses, then language.js,
 //     which shows the reader's language;
-//   - sw.js, the service worker, gets the release's name and the files it keeps.
+//   - sw.js, the service worker, gets the release's name and the files it keeps;
+//   - each text file gets its gzipped copy beside it (velmar.js.gz), which a server that
+//     sends precompressed files (nginx's gzip_static) sends in its place.
 //   node web/site.mjs SITE INDEX_TEMPLATE SW_TEMPLATE I18N_DIR PAGE_TEXTS LANGUAGE_SCRIPT
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { runInNewContext } from 'node:vm';
+import { constants as zlib, gzipSync } from 'node:zlib';
 
 const [site, indexTemplate, swTemplate, i18nDir, pageTextsFile, languageScript] = process.argv.slice(2);
 if (!site || !indexTemplate || !swTemplate || !i18nDir || !pageTextsFile || !languageScript) {
@@ -197,3 +200,22 @@ writeFileSync(join(site, 'sw.js'), filled(readFileSync(swTemplate, 'utf8'), {
     files: files.map(address => `    '${address}',`).join('\n'),
     languageFiles: Object.values(languageFiles).map(address => `    './${address}',`).join('\n'),
 }));
+
+// The gzipped copies, made last, from the files as they are served. Those that would not be
+// smaller are not made; a copy whose file is gone or no longer gains goes.
+const compressible = /\.(?:html|js|css|wasm|svg|webmanifest)$/;
+for (const file of readdirSync(site)) {
+    if (file.endsWith('.gz')) {
+        if (!readdirSync(site).includes(file.slice(0, -3)))
+            rmSync(join(site, file));
+        continue;
+    }
+    if (!compressible.test(file))
+        continue;
+    const body = readFileSync(join(site, file));
+    const packed = gzipSync(body, { level: zlib.Z_BEST_COMPRESSION, memLevel: 9 });
+    if (packed.length < body.length)
+        writeFileSync(join(site, `${file}.gz`), packed);
+    else
+        rmSync(join(site, `${file}.gz`), { force: true });
+}

@@ -4,7 +4,8 @@
 // Enter, the key filter and pasted text, repairs, Reset, keyboard-only use, what a screen
 // reader is told, axe-core's checks, contrast and layout from a 320-pixel phone with large
 // text to a desktop, light and dark, the page without WebAssembly, no request to another
-// origin, and the page working again with the server stopped.
+// origin, and the page working again with the server stopped. Served by Node's server, or by
+// Debian's nginx with the site's shipped configuration (VELMAR_SERVER=nginx, tests/web/server.mjs).
 //   VELMAR_SITE=build-web/site VELMAR_BROWSER=firefox node --test tests/web/page.test.mjs
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -14,6 +15,7 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { browserName, chord, isChromium, launch, look, sleep } from './browser.mjs';
+import { serverName, serveSite } from './server.mjs';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
 const site = process.env.VELMAR_SITE;
@@ -43,7 +45,7 @@ function watch(page) {
 
 before(async () => {
     codec = await Codec.load(readFileSync(join(site, 'velmar.wasm')));
-    server = await serve(site);
+    server = await serveSite(site);
     browser = await launch();
     if (isChromium) {
         await browser.defaultBrowserContext().overridePermissions(server.url,
@@ -1012,4 +1014,4 @@ test('once opened, the page opens and works with the server stopped', { timeout 
     await page.close();
 });
 
-console.log(`# in ${browserName}`);
+console.log(`# in ${browserName}, served by ${serverName}`);

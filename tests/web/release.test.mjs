@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A new release reaching the page's visitors, against a server whose site changes between
 // visits, served as static hosts serve it: once with Cache-Control: max-age=600, once with no
-// Cache-Control and old Last-Modified dates (which lets a browser keep a file for months).
+// Cache-Control and old Last-Modified dates (which lets a browser keep a file for months); or,
+// with VELMAR_SERVER=nginx, by Debian's nginx with the site's shipped configuration (the
+// versioned files kept a year, the rest revalidated; tests/web/server.mjs).
 // A returning visitor sees the new release on the next visit, a tab left open on the old one
 // is offered a reload, and the page still works offline afterwards. Also: what a first visit
 // costs against the first view, and addresses that are not the page's.
@@ -10,19 +12,19 @@
 // from the template the build filled (build-web/index.template.html, beside the site).
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { appendFileSync, cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, utimesSync } from 'node:fs';
+import { appendFileSync, cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, utimesSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
 import { browserName, launch } from './browser.mjs';
+import { serverName, serveSite } from './server.mjs';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
 const source = join(here, '../..');
 const site = process.env.VELMAR_SITE;
 assert.ok(site, 'set VELMAR_SITE to the built site (build-web/site)');
 const template = join(site, '../index.template.html');
-const { serve } = await import(pathToFileURL(join(source, 'tools/web/serve.mjs')).href);
 const { wordsIn } = await import(`data:text/javascript;base64,${readFileSync(join(site, 'velmar.js')).toString('base64')}`);
 // The page's English, from the texts that the build gave texts.js (its first line).
 const textsScript = readFileSync(join(site, 'texts.js'), 'utf8');
@@ -93,7 +95,7 @@ async function waitForWorker(page, release) {
     }
 }
 
-const hosts = [
+const hosts = serverName === 'nginx' ? [{ name: 'nginx with the shipped configuration' }] : [
     { name: 'Cache-Control: max-age=600', options: { cacheControl: 'max-age=600' } },
     // Files from years ago, no Cache-Control: a browser may keep them for a tenth of their age.
     { name: 'old Last-Modified dates and no Cache-Control', options: { cacheControl: null },
@@ -103,7 +105,7 @@ const hosts = [
 for (const host of hosts) {
     test(`a new release reaches returning visitors and open tabs, and works offline (${host.name})`, { timeout }, async () => {
         const served = copyOfSite(host.dates?.[0]);
-        const server = await serve(served, 0, host.options);
+        const server = await serveSite(served, host.options);
         const browser = await launch();
         try {
             const first = await browser.newPage();
@@ -162,7 +164,7 @@ for (const host of hosts) {
 
 test('a first visit costs little more than its first view; other addresses are the server\'s', { timeout }, async () => {
     const served = copyOfSite();
-    const server = await serve(served);
+    const server = await serveSite(served);
     const browser = await launch();
     try {
         const page = await browser.newPage();
@@ -176,8 +178,10 @@ test('a first visit costs little more than its first view; other addresses are t
         await waitForWorker(page, release);
         // The browser may fetch the manifest and icons a little later; give it the time.
         await new Promise(resolve => { setTimeout(resolve, 2000); });
+        // As sent: nginx sends the gzipped copies beside the files.
         const files = ['index.html', 'velmar.js', 'velmar.css', 'velmar.wasm'];
-        const sizes = files.reduce((sum, file) => sum + statSync(join(served, file)).size, 0);
+        const sentSize = file => statSync(join(served, serverName === 'nginx' && existsSync(join(served, `${file}.gz`)) ? `${file}.gz` : file)).size;
+        const sizes = files.reduce((sum, file) => sum + sentSize(file), 0);
         assert.ok(firstView >= sizes, `the first view sent ${firstView} bytes, its files are ${sizes}`);
         console.log(`# first view ${firstView} bytes, whole first visit ${server.sent} bytes ` +
             `(${(server.sent / firstView).toFixed(2)}x): ${server.requests.join(' ')}`);
@@ -197,4 +201,4 @@ test('a first visit costs little more than its first view; other addresses are t
     }
 });
 
-console.log(`# in ${browserName}`);
+console.log(`# in ${browserName}, served by ${serverName}`);
