@@ -34,13 +34,19 @@ const lookedBrowsers = new Map();
 const requests = [];
 const problems = [];
 
-function watch(page) {
+async function watch(page) {
     page.on('request', request => requests.push(request.url()));
     page.on('console', message => {
         if (message.type() === 'error' || message.type() === 'warn')
             problems.push(`${message.type()}: ${message.text()}`);
     });
     page.on('pageerror', error => problems.push(`page error: ${error.message}`));
+    // What the Content-Security-Policy (the page's meta element, and a server's header) stops,
+    // told the page in every browser, whether or not the browser puts it on the console.
+    await page.evaluateOnNewDocument(() => {
+        addEventListener('securitypolicyviolation', event =>
+            console.error(`Content-Security-Policy stopped ${event.blockedURI || 'something'}: ${event.violatedDirective}`));
+    });
 }
 
 before(async () => {
@@ -70,7 +76,7 @@ async function openPage({ viewport = { width: 1024, height: 800 }, textPercent =
         owner = lookedBrowsers.get(key);
     }
     const page = await owner.newPage();
-    watch(page);
+    await watch(page);
     await page.setViewport(viewport);
     await look(page, { textPercent, colorScheme });
     await page.goto(url ?? server.url);
@@ -148,7 +154,7 @@ test('the server sends the first view whole: the codec\'s controls, the starting
 
 test('the module takes the page over without moving anything', { timeout }, async () => {
     const page = await browser.newPage();
-    watch(page);
+    await watch(page);
     // Where everything stands in the first frame, which comes once the page is parsed and its
     // stylesheet loaded, before the module has arrived.
     await page.evaluateOnNewDocument(() => {
@@ -396,7 +402,7 @@ async function pasted(page) {
 // the record it names, or the note says it names none.
 async function openAt(fragment, record) {
     const page = await browser.newPage();
-    watch(page);
+    await watch(page);
     await page.goto(`${server.url}${fragment}`);
     const password = record ? passwordOf(...record) : null;
     await page.waitForFunction(p => (p === null ? !document.getElementById('lblNote').hidden
@@ -437,7 +443,7 @@ test('where the browser refuses the clipboard, Copy says so', { timeout, skip: !
             permission: { name: 'clipboard-write' }, setting: 'denied', origin: new URL(server.url).origin, browserContextId: context.id,
         });
         const page = await context.newPage();
-        watch(page);
+        await watch(page);
         await page.goto(server.url);
         await takenOver(page);
         await page.click('#cmdCopy');
@@ -763,7 +769,7 @@ for (const [language, expected] of Object.entries(languages)) {
         const speaking = await launchIn(language);
         try {
             const page = await speaking.newPage();
-            watch(page);
+            await watch(page);
             // Every frame until the page has loaded: one that shows the body must show it in
             // the reader's language.
             await page.evaluateOnNewDocument(() => {

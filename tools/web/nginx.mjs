@@ -14,6 +14,8 @@ import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 const nginx = process.env.NGINX ?? '/usr/sbin/nginx';
+// The address asked until nginx answers, which no site holds.
+const probe = '/.velmar-nginx-started';
 
 // A port that is free now; nginx may still find it taken, and then another is tried.
 const freePort = () => new Promise((done, fail) => {
@@ -90,23 +92,24 @@ http {
         const exited = new Promise(done => child.once('exit', (code, signal) => done({ code, signal })));
         child.once('error', error => { stderr += String(error); });
         const url = `http://127.0.0.1:${chosen}/`;
-        // It answers, or it ends (a port taken in between, a configuration it refuses).
+        // It answers, as its own log says (another server may hold the port), or it ends (a port
+        // taken in between, a configuration it refuses).
         const deadline = Date.now() + 60_000;
         let ended = null;
         exited.then(result => { ended = result; });
-        for (;;) {
-            if (ended)
-                break;
+        while (!ended) {
             try {
-                await fetch(url, { method: 'HEAD' });
-                break;
+                await fetch(new URL(probe, url), { method: 'HEAD' });
             } catch {
-                if (Date.now() > deadline) {
-                    child.kill('SIGKILL');
-                    throw new Error(`nginx did not answer at ${url} within a minute`);
-                }
-                await new Promise(done => { setTimeout(done, 50); });
+                // Not listening yet.
             }
+            if (readFileSync(log, 'utf8').includes(`${probe} `))
+                break;
+            if (Date.now() > deadline) {
+                child.kill('SIGKILL');
+                throw new Error(`nginx did not answer at ${url} within a minute`);
+            }
+            await new Promise(done => { setTimeout(done, 50); });
         }
         if (ended) {
             let errors = stderr;
@@ -119,7 +122,9 @@ http {
                 continue;
             throw new Error(`nginx ended (${JSON.stringify(ended)}):\n${errors}`);
         }
-        const entries = () => readFileSync(log, 'utf8').split('\n').filter(Boolean).map(line => line.split(' '));
+        // The requests that asked whether it answers are not the site's visitors'.
+        const entries = () => readFileSync(log, 'utf8').split('\n').filter(Boolean).map(line => line.split(' '))
+            .filter(([address]) => address !== probe);
         return {
             url,
             home,
