@@ -12,7 +12,8 @@
 #                              validators, lintian, Node.js, npm, Chromium and Firefox ESR,
 #                              nginx, which serves the web page with its shipped configuration,
 #                              the screen reader Orca with the accessibility bus, a window
-#                              manager and xdotool, the speech synthesizer espeak-ng whose
+#                              manager and xdotool, the Wayland compositor Weston on which the
+#                              window's suites run too, the speech synthesizer espeak-ng whose
 #                              reading of passwords is checked, the Unicode data that
 #                              velmar-cli's escaping is checked against, a Japanese font for
 #                              the window's Japanese texts, and shellcheck
@@ -36,6 +37,7 @@ test=(
     desktop-file-utils appstream dpkg-dev file groff-base lintian
     chromium firefox-esr nginx
     orca python3-pyatspi at-spi2-core dbus-daemon libglib2.0-bin dconf-gsettings-backend openbox xdotool
+    weston
     espeak-ng
     unicode-data
     shellcheck

@@ -4,7 +4,8 @@
 // the window's icon and its buttons, and a window manager cuts off a title that does not fit:
 // a box with a short text would show "Pass… Error". The box is made wide enough for the title
 // with room for three buttons of a title bar's height on either side, since many window
-// managers centre the title.
+// managers centre the title. It cannot be maximised (FixedWindow), and it is tied to its
+// parent's window.
 
 #include <QMessageBox>
 

@@ -4,6 +4,7 @@
 #include "ui/AboutBox.h"
 #include "ui/Accessibility.h"
 #include "ui/CodecTexts.h"
+#include "ui/FixedWindow.h"
 #include "ui/ListNumberSearch.h"
 #include "ui/ListStyle.h"
 #include "ui/MenuBar.h"
@@ -187,10 +188,13 @@ frmVelmar::frmVelmar(QWidget *parent)
 
     // The window's size follows from the client area and the menu bar; the user cannot change it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    new FixedWindow(this);
 
     Form_Load();
 
     adjustSize();
+    // Where the platform lets a program place its window (X11, Windows); on Wayland the
+    // compositor places every window, and the toolkit ignores the position.
     if (const QScreen *const where = screen())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), where->availableGeometry()));
 }

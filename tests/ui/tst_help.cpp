@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QUrl>
@@ -58,6 +59,8 @@ private slots:
     void links();
     void linksReachTheDesktop();
     void failingLinkShowsNothing();
+    void boxesAreTiedToTheWindowAndStayFixed_data();
+    void boxesAreTiedToTheWindowAndStayFixed();
     void init();
     void cleanup();
 
@@ -197,9 +200,12 @@ void tst_Help::failingLinkShowsNothing()
     QVERIFY(f.ready());
     const Shown before(f.c);
 #ifndef Q_OS_WIN
-    // With no handler the offscreen platform opens nothing.
-    QVERIFY(!modGlobals::OpenWebLink(Maker::WebPage.toString(), 1));
-    QVERIFY(!modGlobals::OpenWebLink(u"mailto:"_s + Maker::Email.toString(), 1));
+    // With no handler the offscreen platform opens nothing; a desktop's platform hands the link
+    // to the desktop's opener (xdg-open), which is the desktop's to answer.
+    if (QGuiApplication::platformName() == u"offscreen") {
+        QVERIFY(!modGlobals::OpenWebLink(Maker::WebPage.toString(), 1));
+        QVERIFY(!modGlobals::OpenWebLink(u"mailto:"_s + Maker::Email.toString(), 1));
+    }
 #endif
     ShellStandIn shell(false);
 
@@ -216,6 +222,34 @@ void tst_Help::failingLinkShowsNothing()
     for (const QWidget *const w : QApplication::topLevelWidgets())
         QVERIFY(w == f.window.get() || !w->isVisible());
     QCOMPARE(Shown(f.c), before);
+}
+
+void tst_Help::boxesAreTiedToTheWindowAndStayFixed_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("the About box") << u"mnuAbout"_s;
+    QTest::newRow("the error box") << u"mnuDecode"_s;
+}
+
+// The boxes belong to the window, so that compositors that place dialogs over their parent
+// (Mutter, KWin) do so; and a maximise, as a title bar's button asks for it, is refused.
+void tst_Help::boxesAreTiedToTheWindowAndStayFixed()
+{
+    QFETCH(QString, command);
+
+    WindowFixture f;
+    QVERIFY(f.ready());
+    f.c.txtPW->setText(u"123 456 7890"_s); // refused by File > Decode
+    auto *const action = f.window->findChild<QAction *>(command);
+    QVERIFY(action);
+
+    MessageBoxWatcher boxes(10000, platformReportsMaximise());
+    action->trigger();
+
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY(boxes.seen()->transientParent);
+    QCOMPARE(boxes.seen()->transientParent, f.window->windowHandle());
+    QCOMPARE(boxes.seen()->maximiseRefused, platformReportsMaximise());
 }
 
 QTEST_MAIN(tst_Help)

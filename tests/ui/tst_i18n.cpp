@@ -404,7 +404,7 @@ void tst_I18n::everyCaptionFits()
         QVERIFY(boxes.seen());
         QFont bold = QApplication::font();
         bold.setBold(true);
-        const QFontMetrics metrics(bold);
+        const QFontMetrics metrics(bold, f.window.get());
         QVERIFY2(boxes.seen()->width >= metrics.horizontalAdvance(boxes.seen()->title) + 6 * (metrics.height() + 8),
                  qPrintable(u"%1 pixels for \"%2\""_s.arg(boxes.seen()->width).arg(boxes.seen()->title)));
     }
@@ -429,7 +429,10 @@ void tst_I18n::everyCaptionFits()
     // layout's proportions, and what lines up still lining up.
     QFont twelvePixels = QApplication::font();
     twelvePixels.setPixelSize(12);
-    const qreal fontScale = std::max(1.0, QFontMetricsF(QApplication::font()).height() / QFontMetricsF(twelvePixels).height());
+    // Measured as the window measures its font, at its screen's resolution: on Wayland a font
+    // made before the screen was known stands at another.
+    const qreal fontScale = std::max(1.0, QFontMetricsF(QApplication::font(), f.window.get()).height()
+                                              / QFontMetricsF(twelvePixels, f.window.get()).height());
     QCOMPARE(client->height(), qRound(131 * fontScale));
     QVERIFY(client->width() >= qRound(357 * fontScale));
     const auto atTwips = [client](int left) { return left * client->width() / 5355.0; };

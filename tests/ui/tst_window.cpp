@@ -373,7 +373,10 @@ void tst_Window::layoutGrowsWithTheFont()
 
     QFont twelvePixels = font;
     twelvePixels.setPixelSize(12);
-    const qreal scale = std::max(1.0, QFontMetricsF(font).height() / QFontMetricsF(twelvePixels).height());
+    // Measured as the window measures its font, at its screen's resolution: on Wayland a font
+    // made before the screen was known stands at another.
+    const qreal scale = std::max(1.0, QFontMetricsF(font, f.window.get()).height()
+                                          / QFontMetricsF(twelvePixels, f.window.get()).height());
     QCOMPARE(scale > 1.0, grows);
     QCOMPARE(client->size(), QSize(qRound(357 * scale), qRound(131 * scale)));
     QCOMPARE(c.cmdDecode->geometry(), QRect(QPoint(qRound(280 * scale), qRound(72 * scale)),
@@ -733,9 +736,25 @@ void tst_Window::windowIsFixedCentredAndCannotMaximise()
     QVERIFY(flags & Qt::WindowSystemMenuHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
 
-    const QPoint screenCentre = w.screen()->availableGeometry().center();
-    QVERIFY2((w.geometry().center() - screenCentre).manhattanLength() <= 2,
-             qPrintable(u"window centre %1,%2"_s.arg(w.geometry().center().x()).arg(w.geometry().center().y())));
+    // Centred where the program places its window; on Wayland the compositor places it, and
+    // the program does not learn where.
+    if (programPlacesWindows()) {
+        const QPoint screenCentre = w.screen()->availableGeometry().center();
+        QVERIFY2((w.geometry().center() - screenCentre).manhattanLength() <= 2,
+                 qPrintable(u"window centre %1,%2"_s.arg(w.geometry().center().x()).arg(w.geometry().center().y())));
+    }
+
+    // Maximised as a title bar's button asks for it (Qt draws its own on Wayland, with the
+    // button), the window goes back as it was, at the same size.
+    const QSize fixed = w.size();
+    if (platformReportsMaximise()) {
+        const StateSpy spy(&w);
+        w.windowHandle()->setWindowStates(Qt::WindowMaximized);
+        QTRY_VERIFY2(spy.maximiseRefused(), qPrintable(u"%1 states seen"_s.arg(spy.states.size())));
+        QTRY_COMPARE(w.windowHandle()->windowStates(), Qt::WindowStates(Qt::WindowNoState));
+    }
+    QTRY_COMPARE(w.size(), fixed);
+    QVERIFY(!w.isMaximized());
 }
 
 void tst_Window::tabOrder()

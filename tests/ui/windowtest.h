@@ -21,6 +21,7 @@
 #include <QList>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
@@ -32,6 +33,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -259,6 +261,51 @@ inline QString encoderPassword(int circuit, int wins, int losses, int kos)
     return QString::fromStdString(velmar::encodePasswordText(r));
 }
 
+// Whether a test can ask the platform to maximise a window and see the program refuse it:
+// Windows and the offscreen platform maximise it and say so. On X11 the window manager reads the
+// window's fixed size and flags and does not maximise it at all (Openbox drops its maximise
+// action), and says nothing. On Wayland the compositor maximises it and says so, but Weston
+// then ends the program (Qt 6.4 acknowledges the maximised size and draws the fixed one, which
+// Weston takes for a protocol error) before the refusal can reach it; Mutter and KWin do not
+// maximise a window whose least and largest sizes are the same.
+inline bool platformReportsMaximise()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != u"xcb" && platform != u"wayland";
+}
+
+// The window states that a window passes through, as the window hears of them.
+class StateSpy : public QObject
+{
+public:
+    explicit StateSpy(QWidget *window)
+        : QObject(window)
+        , window(window)
+    {
+        window->installEventFilter(this);
+    }
+    QList<Qt::WindowStates> states;
+
+    // Maximised, then back to the state before: a maximise refused.
+    [[nodiscard]] bool maximiseRefused() const
+    {
+        const auto maximised = std::find_if(states.begin(), states.end(),
+                                            [](Qt::WindowStates s) { return s & Qt::WindowMaximized; });
+        return maximised != states.end() && !(states.last() & Qt::WindowMaximized);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == window && event->type() == QEvent::WindowStateChange)
+            states.append(window->windowState());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *const window;
+};
+
 struct BoxSeen {
     QString text;
     QString title;
@@ -269,6 +316,8 @@ struct BoxSeen {
     QString spoken;     // the text as a screen reader is given it
     int width = 0;
     QString okText; // the OK button's caption, in Qt's own words
+    QWindow *transientParent = nullptr; // the window the box is tied to
+    bool maximiseRefused = false;       // when the watcher was asked to try
 };
 
 // Polls for the modal message box that the next action opens, records it and presses its
@@ -277,8 +326,11 @@ struct BoxSeen {
 class MessageBoxWatcher
 {
 public:
-    explicit MessageBoxWatcher(int deadlineMs = 5000)
+    // tryMaximise: before it answers the box, the watcher asks the platform to maximise it, as a
+    // title bar's button does, and waits for the refusal.
+    explicit MessageBoxWatcher(int deadlineMs = 5000, bool tryMaximise = false)
         : deadline(deadlineMs)
+        , tryMaximise(tryMaximise)
     {
         QObject::connect(&timer, &QTimer::timeout, &timer, [this] { poll(); });
         timer.start(10);
@@ -296,9 +348,20 @@ private:
                 timer.stop();
             return;
         }
+        if (tryMaximise) {
+            if (!spy) {
+                spy = new StateSpy(modal);
+                modal->windowHandle()->setWindowStates(Qt::WindowMaximized);
+                return;
+            }
+            if (!spy->maximiseRefused() && !deadline.hasExpired())
+                return;
+        }
         ++boxes;
         box = BoxSeen{modal->text(), modal->windowTitle(), modal->icon(), modal->standardButtons(),
-                      modal->buttons().size(), 0, QString(), modal->width(), QString()};
+                      modal->buttons().size(), 0, QString(), modal->width(), QString(),
+                      modal->windowHandle() ? modal->windowHandle()->transientParent() : nullptr,
+                      spy && spy->maximiseRefused()};
         if (auto *const label = modal->findChild<QLabel *>(u"qt_msgbox_label"_s)) {
             box->shownLines = label->height() / label->fontMetrics().lineSpacing();
             if (QAccessibleInterface *const told = QAccessible::queryAccessibleInterface(label))
@@ -314,6 +377,8 @@ private:
 
     QTimer timer;
     QDeadlineTimer deadline;
+    const bool tryMaximise;
+    QPointer<StateSpy> spy;
     std::optional<BoxSeen> box;
     int boxes = 0;
 };
@@ -334,7 +399,11 @@ inline bool programPlacesWindows()
         window->activateWindow();
         return QTest::qWaitForWindowActive(window);
     }
-    return QTest::qWaitForWindowExposed(window) && QTest::qWaitFor([window] { return window->isActiveWindow(); }, 10000);
+    // The application's own active window, not isActiveWindow(), which asks the platform and
+    // says yes as soon as the compositor's word arrives, before the toolkit has handed the
+    // focus to the window.
+    return QTest::qWaitForWindowExposed(window)
+        && QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 10000);
 }
 
 // A shown window with its controls; QVERIFY(ready()) before use.
