@@ -6,8 +6,9 @@
 // profile. For each run: the four categories' scores, First Contentful Paint, Largest
 // Contentful Paint, Total Blocking Time, Cumulative Layout Shift, and the bytes the first view
 // transferred (the page's requests, compressed as they came, headers included; the service
-// worker's own fetches not counted), each beside its goal; then the medians, and the longest
-// main-thread tasks of the run with the highest Total Blocking Time.
+// worker's own fetches not counted), each beside its goal; then the medians, and for the run
+// with the highest Total Blocking Time its long tasks and its main thread's time by script and
+// by kind.
 //   node bench/web/lighthouse.mjs SITE [RUNS]     (default 5 runs of each)
 //   CHROME_PATH=/usr/bin/chromium                 the Chromium to run
 import { cpSync, mkdtempSync, rmSync } from 'node:fs';
@@ -46,7 +47,12 @@ function figures(lhr) {
         tbt: value('total-blocking-time'), cls: value('cumulative-layout-shift'),
         firstView, requests: requests.filter(r => r.sessionTargetType !== 'worker').length,
         total: value('total-byte-weight'),
-        longTasks: (lhr.audits['long-tasks']?.details?.items ?? []).map(t => `${t.url || '(no script)'} ${Math.round(t.duration)} ms`),
+        longTasks: (lhr.audits['long-tasks']?.details?.items ?? []).map(t => `${shortUrl(t.url)} ${Math.round(t.duration)} ms`),
+        // Main-thread time by the script it is put down to, and by kind.
+        byScript: (lhr.audits['bootup-time']?.details?.items ?? [])
+            .map(i => `${shortUrl(i.url)} ${Math.round(i.total)} ms (${Math.round(i.scripting)} running it)`),
+        byKind: (lhr.audits['mainthread-work-breakdown']?.details?.items ?? [])
+            .map(i => `${i.groupLabel} ${Math.round(i.duration)} ms`),
         // The audits that count towards a category's score and did not score full.
         failed: [...new Set(categories.flatMap(c => lhr.categories[c].auditRefs)
             .filter(ref => ref.weight > 0 && lhr.audits[ref.id].score !== null && lhr.audits[ref.id].score < 1)
@@ -54,6 +60,8 @@ function figures(lhr) {
         list: requests.map(r => `${r.sessionTargetType} ${r.url.replace(/^https?:\/\/[^/]+/, '')} ${r.transferSize}`),
     };
 }
+
+const shortUrl = url => (url || 'Unattributable').replace(/^https?:\/\/[^/]+\//, '/');
 
 const line = (name, f) => `${name.padEnd(8)} ${categories.map(c => `${c} ${f.scores[c]}`).join(', ')}; ` +
     `FCP ${(f.fcp / 1000).toFixed(2)} s, LCP ${(f.lcp / 1000).toFixed(2)} s, TBT ${Math.round(f.tbt)} ms, CLS ${f.cls.toFixed(3)}; ` +
@@ -96,8 +104,9 @@ try {
         ];
         console.log(`         goals: ${goalsMet.map(([goal, met]) => `${goal}: ${met ? 'yes' : 'NO'}`).join('; ')}`);
         const worst = all.reduce((a, b) => (b.tbt > a.tbt ? b : a));
-        if (worst.longTasks.length > 0)
-            console.log(`         long tasks of the run with the most TBT (${Math.round(worst.tbt)} ms, simulated): ${worst.longTasks.join(', ')}`);
+        console.log(`         the run with the most TBT (${Math.round(worst.tbt)} ms), as simulated: long tasks ${worst.longTasks.join(', ') || 'none'}`);
+        console.log(`         main thread by script: ${worst.byScript.join(', ')}`);
+        console.log(`         main thread by kind: ${worst.byKind.join(', ')}`);
     }
 } finally {
     await server.close();
