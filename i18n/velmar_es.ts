@@ -103,6 +103,16 @@
         <extracomment>Web page, About section.</extracomment>
         <translation>Una vez abierta, esta página funciona sin red; no guarda nada sobre usted.</translation>
     </message>
+    <message>
+        <source>workable</source>
+        <extracomment>Web page: the mark on a listed repair whose record the game lets a fighter play on with (the opposite of &quot;not workable&quot;). Short, lower case: it follows the record.</extracomment>
+        <translation>utilizable</translation>
+    </message>
+    <message>
+        <source>not workable</source>
+        <extracomment>Web page: the mark on a listed repair whose record the game does not let a fighter play on with (&quot;Password Not Workable.&quot;). Short, lower case: it follows the record.</extracomment>
+        <translation>no utilizable</translation>
+    </message>
 </context>
 <context>
     <name>frmVelmar</name>

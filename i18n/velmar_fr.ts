@@ -103,6 +103,16 @@
         <extracomment>Web page, About section.</extracomment>
         <translation>Une fois ouverte, cette page fonctionne sans réseau ; elle ne garde rien sur vous.</translation>
     </message>
+    <message>
+        <source>workable</source>
+        <extracomment>Web page: the mark on a listed repair whose record the game lets a fighter play on with (the opposite of &quot;not workable&quot;). Short, lower case: it follows the record.</extracomment>
+        <translation>utilisable</translation>
+    </message>
+    <message>
+        <source>not workable</source>
+        <extracomment>Web page: the mark on a listed repair whose record the game does not let a fighter play on with (&quot;Password Not Workable.&quot;). Short, lower case: it follows the record.</extracomment>
+        <translation>inutilisable</translation>
+    </message>
 </context>
 <context>
     <name>frmVelmar</name>

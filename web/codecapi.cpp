@@ -204,6 +204,11 @@ int32_t velmar_more_kos_than_wins(int32_t wins, int32_t kos)
     return moreKosThanWins(wins, kos) ? 1 : 0;
 }
 
+int32_t velmar_workable(int32_t wins, int32_t kos)
+{
+    return velmar::isRecordWorkable(wins, kos) ? 1 : 0;
+}
+
 int32_t velmar_decoder_password(void)
 {
     return static_cast<int32_t>(velmar::Decoder::Password);

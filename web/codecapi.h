@@ -65,6 +65,8 @@ VELMAR_EXPORT(velmar_status) uint32_t velmar_status(int32_t wins, int32_t kos);
 VELMAR_EXPORT(velmar_min_workable_wins) int32_t velmar_min_workable_wins(void);
 VELMAR_EXPORT(velmar_too_few_wins) int32_t velmar_too_few_wins(int32_t wins, int32_t kos);
 VELMAR_EXPORT(velmar_more_kos_than_wins) int32_t velmar_more_kos_than_wins(int32_t wins, int32_t kos);
+// Whether the game lets a fighter play on with these wins and KOs: 1 when it does, else 0.
+VELMAR_EXPORT(velmar_workable) int32_t velmar_workable(int32_t wins, int32_t kos);
 
 // The numbers that name the decoders in the calls below: the Decode button's, and
 // File > Decode's.

@@ -16,6 +16,16 @@
 // search. Nothing is stored: the choice lives in the address alone.
 (() => {
     'use strict';
+    // The module's download starts here, as the head is read, beside the page's other files:
+    // velmar.js takes this one answer. (A <link rel="preload"> would start it as early in
+    // Chromium and Firefox, but WebKit's fetch() does not take a preloaded answer, so WebKit
+    // fetched the module twice.) A browser without WebAssembly does not fetch it.
+    const module = document.documentElement.dataset.module;
+    if (!self.velmarModule && module && typeof WebAssembly === 'object') {
+        self.velmarModule = fetch(module);
+        // A failed download is said by velmar.js, which waits for this answer.
+        self.velmarModule.catch(() => {});
+    }
     if (self.velmarPage) {
         self.velmarPage.showTexts();
         return;

@@ -53,6 +53,12 @@ var pageTexts = {
     repairsOne: QT_TRANSLATE_NOOP('VelmarWeb', 'One valid password is one change away:'),
     //: Web page: the same heading when there are several; %1 is how many (2 or more).
     repairsMany: QT_TRANSLATE_NOOP('VelmarWeb', '%1 valid passwords are one change away:'),
+    //: Web page: the mark on a listed repair whose record the game lets a fighter play on
+    //: with (the opposite of "not workable"). Short, lower case: it follows the record.
+    workable: QT_TRANSLATE_NOOP('VelmarWeb', 'workable'),
+    //: Web page: the mark on a listed repair whose record the game does not let a fighter play
+    //: on with ("Password Not Workable."). Short, lower case: it follows the record.
+    notWorkable: QT_TRANSLATE_NOOP('VelmarWeb', 'not workable'),
     //: Web page: shown with a Reload button when a new release of the page has arrived.
     updateReady: QT_TRANSLATE_NOOP('VelmarWeb', 'A new version of this page is ready.'),
     //: Web page: the button beside "A new version of this page is ready.".

@@ -105,6 +105,11 @@ export class Codec {
         return this.#text(this.#exports.velmar_status(wins, kos));
     }
 
+    // Whether the game lets a fighter play on with a record.
+    workable(wins, kos) {
+        return this.#exports.velmar_workable(wins, kos) !== 0;
+    }
+
     // Which of the game's conditions a record fails (none, for a workable one).
     unworkable(wins, kos) {
         return {
@@ -185,6 +190,9 @@ export function wordsIn({ page, codec }) {
         moreKosThanWins: page.moreKosThanWins,
         tooFewWinsAndMoreKos: fewest => format(page.tooFewWinsAndMoreKos, fewest),
         repairs: count => (count === 1 ? page.repairsOne : format(page.repairsMany, count)),
+        // A repair's mark: whether its record is one the game lets a fighter play on with.
+        workable: page.workable,
+        notWorkable: page.notWorkable,
         copied: page.copied,
         copyRefused: page.copyRefused,
         linkCopied: page.linkCopied,
@@ -236,6 +244,17 @@ export function recordOfFragment(codec, fragment) {
     if (circuit < 0 || wins > codec.maxWins || losses > codec.maxLosses || kos > codec.maxKos)
         return null;
     return { circuit, wins, losses, kos };
+}
+
+// The repairs as the page lists them: a player's written-down password is a workable record's,
+// as the game only ever shows those, so the workable records come first and the others after
+// them, each marked; within each group the codec's order stays (the text's digits alone first
+// when they are valid, then by password). null stays null.
+export function rankedForAPlayer(codec, repairs) {
+    if (repairs === null)
+        return null;
+    const marked = repairs.map(repair => ({ ...repair, workable: codec.workable(repair.record.wins, repair.record.kos) }));
+    return [...marked.filter(repair => repair.workable), ...marked.filter(repair => !repair.workable)];
 }
 
 // A text of the codec's as a sentence of the page's: "repair needs 9, 10 or 11 digits" ends
@@ -389,7 +408,7 @@ class Page {
             this.select(record, true);
             return;
         }
-        const repairs = this.codec.repair(text);
+        const repairs = rankedForAPlayer(this.codec, this.codec.repair(text));
         const heading = repairs === null ? sentence(this.words.codec(this.codec.repairNeedsText))
             : repairs.length === 0 ? this.words.codec(this.codec.nothingToRepairText)
             : this.words.repairs(repairs.length);
@@ -431,7 +450,7 @@ class Page {
         list.replaceChildren();
         element('lblRepair').textContent = heading;
         for (const repair of repairs ?? []) {
-            const { password, record } = repair;
+            const { password, record, workable } = repair;
             const button = document.createElement('button');
             button.type = 'button';
             const part = (className, textContent) => Object.assign(document.createElement('span'), { className, textContent });
@@ -439,7 +458,8 @@ class Page {
             // sentence, where the layout breaks the line before the change.
             button.append(part('password', password), part('unseen', ','), ' ',
                 part('record', this.words.record(this.circuitName(record.circuit), record)), part('unseen', ','), ' ',
-                part('change', this.words.change(repair)));
+                part(workable ? 'fit workable' : 'fit unworkable', workable ? this.words.workable : this.words.notWorkable),
+                part('unseen', ','), ' ', part('change', this.words.change(repair)));
             // The button goes with the list: the focus moves first to the box that shows the
             // password applied, so that it never falls to the page, from where a screen reader
             // would follow the lists' changing selections instead.
@@ -510,10 +530,11 @@ function cannotStart(message) {
     element('lblStatus').classList.add('refused');
 }
 
-// The module's address, as index.html names it with its version.
-function moduleAddress() {
-    const preload = document.querySelector('link[rel="preload"][as="fetch"][type="application/wasm"]');
-    return preload ? preload.href : new URL('velmar.wasm', import.meta.url).href;
+// The module, as texts.js started fetching it from the address index.html names with its
+// version (language.js).
+function moduleResponse() {
+    const address = document.documentElement.dataset.module;
+    return globalThis.velmarModule ?? fetch(address ? new URL(address, document.baseURI) : new URL('velmar.wasm', import.meta.url));
 }
 
 // A release that the service worker brings while an older page is open is offered as a line
@@ -559,7 +580,7 @@ async function startPage() {
         return;
     }
     try {
-        const codec = await Codec.load(fetch(moduleAddress()));
+        const codec = await Codec.load(moduleResponse());
         new Page(codec, words);
     } catch (error) {
         cannotStart(words.couldNotStart(error.message));

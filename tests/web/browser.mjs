@@ -35,7 +35,13 @@ export async function launch({ textPercent = 100, colorScheme = null, args = [],
             headless: true, args: chromiumArgs(args), userDataDir: profile,
         });
     }
-    const prefs = { 'font.size.variable.x-western': Math.round(usualTextSize * textPercent / 100), ...more };
+    // Scrollbars as a desktop's Firefox draws them, taking room beside the page, rather than
+    // over it as on a phone: the narrower case for the layout.
+    const prefs = {
+        'font.size.variable.x-western': Math.round(usualTextSize * textPercent / 100),
+        'widget.gtk.overlay-scrollbars.enabled': false, 'widget.non-native-theme.scrollbar.style': 4,
+        ...more,
+    };
     if (colorScheme)
         prefs['layout.css.prefers-color-scheme.content-override'] = colorScheme === 'dark' ? 0 : 1;
     return puppeteer.launch({

@@ -105,6 +105,8 @@ test('the reason a record is not workable is given exactly for the records velma
         for (let kos = 0; kos <= codec.maxKos; ++kos) {
             const why = whyNotWorkable(codec, wins, kos, english);
             assert.equal(why === '', codec.status(wins, kos) === valid, `${wins} wins, ${kos} KOs: ${JSON.stringify(why)}`);
+            // The mark on the page's repairs says the same.
+            assert.equal(codec.workable(wins, kos), codec.status(wins, kos) === valid, `${wins} wins, ${kos} KOs: workable`);
         }
     }
     for (const [wins, kos, why] of [

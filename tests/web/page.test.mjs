@@ -354,6 +354,31 @@ test('a refused password keeps the choice, says so and lists its repairs', { tim
     await page.close();
 });
 
+test('repairs list the workable records first, each marked, then the others, marked "not workable"', { timeout }, async () => {
+    const page = await openPage();
+    // World 12-1-7 written down with one digit wrong: of its five repairs the codec sorts two
+    // records that are not workable before the player's own.
+    const player = passwordOf(2, 12, 1, 7);
+    assert.equal(player, '185 610 4340');
+    await clearAndType(page, '1856204340');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#lstRepair button');
+    const entries = await page.$$eval('#lstRepair button', buttons => buttons.map(b => ({
+        password: b.querySelector('.password').textContent, mark: b.querySelector('.fit').textContent,
+    })));
+    const valid = codec.status(codec.minWorkableWins, 0);
+    const byCodec = codec.repair('1856204340').map(r => ({ password: r.password, workable: codec.status(r.record.wins, r.record.kos) === valid }));
+    assert.equal(byCodec[0].workable, false);
+    const expected = [...byCodec.filter(r => r.workable), ...byCodec.filter(r => !r.workable)]
+        .map(r => ({ password: r.password, mark: r.workable ? 'workable' : 'not workable' }));
+    assert.deepEqual(entries, expected);
+    assert.equal(entries[0].password, player);
+    // A screen reader hears the mark after the record: the button's name.
+    const name = await page.$eval('#lstRepair li:last-child button', b => b.textContent);
+    assert.match(name, /, not workable, /);
+    await page.close();
+});
+
 test('bad input gets the right words: nothing near, too few digits, other characters between them', { timeout }, async () => {
     const page = await openPage();
     const refuse = async text => {
@@ -623,7 +648,8 @@ test('the accessibility tree names every control and makes the status line a pol
     const { circuit, wins, losses, kos } = repair.record;
     // (The browser may put a blank before each comma, which a screen reader does not say.)
     assert.ok(named('button').map(name => name.replace(/ ,/g, ',')).includes(
-        `${repair.password}, ${codec.circuitNames[circuit]}, wins ${wins}, losses ${losses}, KOs ${kos}, ${repair.change}`),
+        `${repair.password}, ${codec.circuitNames[circuit]}, wins ${wins}, losses ${losses}, KOs ${kos}, `
+        + `${codec.status(wins, kos) === 'Password Valid.' ? 'workable' : 'not workable'}, ${repair.change}`),
     named('button').join(' | '));
     assert.ok(visible.some(n => n.role?.value === 'group' && n.name?.value === 'Circuit'), 'the circuits form a group named Circuit');
 
@@ -671,11 +697,13 @@ async function axeViolations(page) {
 }
 
 for (const colorScheme of ['light', 'dark']) {
-    const sizes = [[320, 100], [320, 150], [320, 200], [360, 100], [360, 150], [360, 200], [1280, 100]];
+    // German too, whose words are the longest: "Zurücksetzen", "nicht verwendbar".
+    const sizes = [[320, 100], [320, 150], [320, 200], [360, 100], [360, 150], [360, 200], [1280, 100], [320, 200, 'de']];
     test(`${colorScheme}, from 320 pixels wide with twice the text to a desktop: everything fits, reads with AA contrast and passes axe`, { timeout }, async () => {
-        for (const [width, textPercent] of sizes) {
-            const where = `${width} pixels, ${textPercent} % text`;
-            const page = await openPage({ viewport: { width, height: 800 }, textPercent, colorScheme });
+        for (const [width, textPercent, language = 'en'] of sizes) {
+            const where = `${width} pixels, ${textPercent} % text, ${language}`;
+            const page = await openPage({ viewport: { width, height: 800 }, textPercent, colorScheme,
+                url: language === 'en' ? undefined : `${server.url}?lang=${language}` });
             assert.deepEqual(await axeViolations(page), [], `${where}, at the start`);
             await refusedWithAbout(page);
             assert.deepEqual(await axeViolations(page), [], `${where}, refused with repairs and About open`);
@@ -713,10 +741,12 @@ for (const colorScheme of ['light', 'dark']) {
                 const box = document.getElementById('txtPW');
                 box.focus();
                 pairs.push({ what: 'focus ring', fg: getComputedStyle(box).outlineColor, bg: opaque(box.parentElement), border: true });
-                // Anything past either edge, and any entry whose text runs out of its button.
+                // Anything past either edge (a desktop's scrollbar takes its room from the
+                // page's), and any entry whose text runs out of its button.
+                const edge = document.documentElement.clientWidth;
                 const outside = [...document.querySelectorAll('main *')].filter(e => {
                     const r = e.getBoundingClientRect();
-                    return r.width > 0 && !e.classList.contains('unseen') && (r.left < -0.5 || r.right > innerWidth + 0.5);
+                    return r.width > 0 && !e.classList.contains('unseen') && (r.left < -0.5 || r.right > edge + 0.5);
                 }).map(e => e.id || `${e.tagName}.${e.className}`);
                 const spilling = [...document.querySelectorAll('#lstRepair button, #cmdDecode, #mnuReset')]
                     .filter(b => b.scrollWidth > b.clientWidth + 0.5).map(b => b.id || b.textContent);
