@@ -33,10 +33,11 @@ const get = (address, headers = {}) => new Promise((done, fail) => {
 const gzip = { 'Accept-Encoding': 'gzip, deflate, br' };
 
 const page = readFileSync(join(site, 'index.html'), 'utf8');
-// The addresses the page loads its versioned files at, each language's texts among them.
+// The addresses the page loads its versioned files at (in an element's src or href, or an
+// attribute that the page's scripts read, as the module's), each language's texts among them.
 const textsScript = readFileSync(join(site, 'texts.js'), 'utf8');
 const versioned = [...new Set([
-    ...[...page.matchAll(/(?:src|href)="([^"]+\?v=[0-9a-f]+)"/g)].map(([, address]) => address),
+    ...[...page.matchAll(/="([^"]+\?v=[0-9a-f]+)"/g)].map(([, address]) => address),
     ...[...textsScript.matchAll(/"(texts-\w+\.js\?v=[0-9a-f]+)"/g)].map(([, address]) => address),
 ])];
 const yearImmutable = 'public, max-age=31536000, immutable';
