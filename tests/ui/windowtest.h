@@ -348,6 +348,10 @@ private:
                 timer.stop();
             return;
         }
+        // The box as it is shown, laid out at its size: on a desktop the window system may have
+        // its turn between the box's becoming modal and its being shown.
+        if ((!modal->windowHandle() || !modal->windowHandle()->isExposed()) && !deadline.hasExpired())
+            return;
         if (tryMaximise) {
             if (!spy) {
                 spy = new StateSpy(modal);
