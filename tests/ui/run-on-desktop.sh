@@ -18,7 +18,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 case $system in
 x11) tools=(Xvfb openbox) ;;
-wayland) tools=(Xvfb weston) ;;
+wayland) tools=(Xvfb weston xdotool) ;;
 *) echo "run-on-desktop.sh: no such window system: $system" >&2; exit 2 ;;
 esac
 for tool in "${tools[@]}"; do
@@ -92,7 +92,9 @@ else
         --idle-time=0 --log="$work/weston.log" >"$work/weston.out" 2>&1 &
     started+=($!)
     wait_for "Wayland compositor" "${started[-1]}" test -S "$XDG_RUNTIME_DIR/velmar"
-    export WAYLAND_DISPLAY=velmar QT_QPA_PLATFORM=wayland
+    # The X display's keyboard is the compositor's seat, where a suite presses keys as a user
+    # does (xdotool) when it needs input that the compositor itself delivers.
+    export WAYLAND_DISPLAY=velmar QT_QPA_PLATFORM=wayland VELMAR_SEAT_DISPLAY=$display
 fi
 
 status=0

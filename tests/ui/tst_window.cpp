@@ -88,6 +88,8 @@ private slots:
     void tabEntersTheCircuitsAtTheSelectedButton();
     void menus();
     void internetOpensFromTheHelpMenu();
+    // After it the window has had real input, whose serial the toolkit then gives every pop-up.
+    void listOpensAsTheCompositorsPopup();
     // These end the event loop: keep them last.
     void quitEndsTheProgram();
     void closingTheWindowEndsTheProgram();
@@ -909,6 +911,41 @@ void tst_Window::internetOpensFromTheHelpMenu()
     QTRY_COMPARE(QApplication::activePopupWidget(), help);
     pressKey(Qt::Key_Escape, u"\x1b"_s);
     QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+// On Wayland a list opens as the compositor's pop-up, placed against the window, only when
+// real input opened it: the toolkit asks for the pop-up with the serial of the key or click,
+// and without one it opens the list as a window of its own, which the compositor places where
+// it places windows (as it does for the keys that the other tests send). Here the keys come
+// from the compositor's own seat, as a user's do.
+void tst_Window::listOpensAsTheCompositorsPopup()
+{
+    if (qEnvironmentVariableIsEmpty("VELMAR_SEAT_DISPLAY"))
+        QSKIP("Needs the compositor's seat that run-on-desktop.sh wayland starts");
+    WindowFixture f;
+    QVERIFY(f.ready());
+    f.c.cboWins->setCurrentIndex(50);
+    f.c.cboWins->setFocus();
+
+    QAbstractItemView *const view = f.c.cboWins->view();
+    // The first key that a new seat sends may go before the compositor has given the window
+    // its keyboard; a list still closed is opened again.
+    QVERIFY(pressOnSeat(u"alt+Down"_s));
+    if (!QTest::qWaitFor([view] { return view->isVisible(); }, 2000))
+        QVERIFY(pressOnSeat(u"alt+Down"_s));
+    QTRY_VERIFY(view->isVisible());
+    QWidget *const popup = view->window();
+    QTRY_VERIFY(popup->windowHandle() && popup->windowHandle()->isExposed());
+    // A pop-up of the window's, which the compositor places against it, not a window of its own.
+    QCOMPARE(popup->windowHandle()->transientParent(), f.window->windowHandle());
+    const QRect box(f.c.cboWins->mapToGlobal(QPoint(0, 0)), f.c.cboWins->size());
+    QTRY_COMPARE(popup->geometry().topLeft(), box.bottomLeft());
+    QCOMPARE(view->currentIndex().row(), 50);
+    QVERIFY(view->viewport()->rect().contains(view->visualRect(view->currentIndex())));
+
+    QVERIFY(pressOnSeat(u"Down Return"_s));
+    QTRY_VERIFY(!view->isVisible());
+    QCOMPARE(f.c.cboWins->currentIndex(), 51);
 }
 
 void tst_Window::quitEndsTheProgram()

@@ -22,6 +22,8 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
@@ -237,6 +239,23 @@ inline char *toString(const Shown &s)
 inline void pressKey(Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::sendKeyEvent(QTest::Click, static_cast<QWidget *>(nullptr), key, text, modifiers);
+}
+
+// Presses keys (xdotool's names, "alt+Down", several apart by blanks) on the keyboard of the seat that the compositor
+// reads, where run-on-desktop.sh has started one (Weston nested in an X display, named in
+// VELMAR_SEAT_DISPLAY), and lets the window handle them as they come. False without a seat.
+inline bool pressOnSeat(const QString &keys)
+{
+    const QString display = qEnvironmentVariable("VELMAR_SEAT_DISPLAY");
+    if (display.isEmpty())
+        return false;
+    QProcess xdotool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"DISPLAY"_s, display);
+    xdotool.setProcessEnvironment(environment);
+    xdotool.start(u"xdotool"_s, QStringList{u"key"_s, u"--delay"_s, u"100"_s} + keys.split(u' '));
+    return QTest::qWaitFor([&xdotool] { return xdotool.state() == QProcess::NotRunning; }, 30000)
+        && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }
 
 // A key pressed and released at the given time, as the platform stamps it (X11 in
