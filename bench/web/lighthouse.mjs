@@ -78,6 +78,15 @@ try {
             const chrome = await launch({ chromePath, chromeFlags });
             try {
                 const { lhr } = await lighthouse(server.url, { port: chrome.port, output: 'json', logLevel: 'error' }, config);
+                // A run that Lighthouse could not finish (a metric it could not measure) is
+                // said, and left out of the medians.
+                const unmeasured = ['first-contentful-paint', 'largest-contentful-paint', 'total-blocking-time', 'cumulative-layout-shift']
+                    .filter(id => typeof lhr.audits[id]?.numericValue !== 'number');
+                if (lhr.runtimeError || unmeasured.length > 0) {
+                    console.log(`${formFactor} ${run}: not measured: ${lhr.runtimeError?.message
+                        ?? unmeasured.map(id => `${id}: ${lhr.audits[id]?.errorMessage ?? 'no value'}`).join('; ')}`);
+                    continue;
+                }
                 const f = figures(lhr);
                 all.push(f);
                 console.log(line(`${formFactor} ${run}`, f));
@@ -91,6 +100,8 @@ try {
                 chrome.kill();
             }
         }
+        if (all.length === 0)
+            continue;
         const m = {
             scores: Object.fromEntries(categories.map(c => [c, median(all.map(f => f.scores[c]))])),
             ...Object.fromEntries(['fcp', 'lcp', 'tbt', 'cls', 'firstView', 'requests', 'total'].map(k => [k, median(all.map(f => f[k]))])),
