@@ -542,20 +542,25 @@ function moduleResponse() {
 // has loaded: the worker that controls the page as it loads may be an older release's (a
 // returning visitor's page comes from the server first, while the worker that served the last
 // visit still answers), so its word is not asked; the new release's worker, once installed,
-// takes the page over and answers with the page's own release, and nothing is offered.
+// takes the page over and answers with the page's own release, and nothing is offered. An
+// answer heard before a takeover is the older worker's (to a question asked by another part
+// of the page or by a tool), and is not taken for a new release either.
 function offerUpdates(registration, words) {
     const release = document.documentElement.dataset.release;
     const line = element('lblUpdate');
+    let takenOver = false;
     navigator.serviceWorker.addEventListener('message', event => {
-        if (event.data?.release === undefined || event.data.release === release || !line.hidden)
+        if (!takenOver || event.data?.release === undefined || event.data.release === release || !line.hidden)
             return;
         const reload = Object.assign(document.createElement('button'), { type: 'button', textContent: words.reload });
         reload.addEventListener('click', () => location.reload());
         line.replaceChildren(`${words.updateReady} `, reload);
         line.hidden = false;
     });
-    navigator.serviceWorker.addEventListener('controllerchange',
-        () => navigator.serviceWorker.controller?.postMessage('release'));
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+        takenOver = true;
+        navigator.serviceWorker.controller?.postMessage('release');
+    });
     // A page left open learns of a release when it is looked at again.
     document.addEventListener('visibilitychange', () => {
         if (document.visibilityState === 'visible')
