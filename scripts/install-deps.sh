@@ -9,7 +9,8 @@
 #                              module and serves it (build-web.sh --serve)
 #   install-deps.sh test       the run and web sets, and the test tools: GoogleTest, Benchmark,
 #                              clang and LLVM for fuzzing, the desktop-file and AppStream
-#                              validators, lintian, Node.js, npm, Chromium and Firefox ESR,
+#                              validators, lintian, Node.js, npm, Chromium, Firefox ESR and
+#                              WebKitGTK's MiniBrowser with its WebDriver (webkit2gtk-driver),
 #                              nginx, which serves the web page with its shipped configuration,
 #                              the screen reader Orca with the accessibility bus, a window
 #                              manager and xdotool, the Wayland compositor Weston on which the
@@ -35,7 +36,7 @@ test=(
     clang clang-14 libclang-rt-14-dev llvm-14
     xvfb xauth fonts-noto-cjk
     desktop-file-utils appstream dpkg-dev file groff-base lintian
-    chromium firefox-esr nginx
+    chromium firefox-esr nginx webkit2gtk-driver
     orca python3-pyatspi at-spi2-core dbus-daemon libglib2.0-bin dconf-gsettings-backend openbox xdotool
     weston
     espeak-ng

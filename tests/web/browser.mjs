@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: MIT
 // Debian's Chromium and Firefox ESR, driven through puppeteer-core (Chromium over its DevTools
-// protocol, Firefox over WebDriver BiDi), for the page's tests, its benchmark and its
-// screenshots. Nothing is downloaded: the browsers are the system's.
-//   VELMAR_BROWSER=chromium|firefox   which one (chromium by default)
+// protocol, Firefox over WebDriver BiDi), and Debian's WebKitGTK through WebKitWebDriver
+// (webkit.mjs, with the same calls), for the page's tests, its benchmark and its screenshots.
+// Nothing is downloaded: the browsers are the system's.
+//   VELMAR_BROWSER=chromium|firefox|webkit   which one (chromium by default)
 //   CHROMIUM, FIREFOX                 their programs (/usr/bin/chromium, /usr/bin/firefox-esr)
 import { createRequire } from 'node:module';
+import { launchWebKit } from './webkit.mjs';
 
 const require = createRequire(new URL('./package.json', import.meta.url));
 const puppeteer = require('puppeteer-core');
 
 export const browserName = process.env.VELMAR_BROWSER ?? 'chromium';
 export const isChromium = browserName === 'chromium';
-if (!['chromium', 'firefox'].includes(browserName))
-    throw new Error(`VELMAR_BROWSER=${browserName}: chromium or firefox`);
+export const isWebKit = browserName === 'webkit';
+if (!['chromium', 'firefox', 'webkit'].includes(browserName))
+    throw new Error(`VELMAR_BROWSER=${browserName}: chromium, firefox or webkit`);
 
 // The size of text a reader chose, as a percentage of the browsers' usual 16 pixels, and the
 // colour scheme. Chromium takes both per page; Firefox only as preferences of the whole
@@ -29,6 +32,8 @@ const chromiumArgs = extra => [
 // Starts the browser. options: { textPercent, colorScheme, profile, args (Chromium's), prefs
 // (Firefox's) }.
 export async function launch({ textPercent = 100, colorScheme = null, args = [], prefs: more = {}, profile } = {}) {
+    if (isWebKit)
+        return launchWebKit({ textPercent, colorScheme, languages: more['intl.accept_languages'] ?? null, webAssembly: more['javascript.options.wasm'] !== false });
     if (isChromium) {
         return puppeteer.launch({
             executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
