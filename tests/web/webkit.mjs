@@ -50,8 +50,13 @@ async function virtualDisplay() {
         let number = '';
         xvfb.stdout.on('data', data => {
             number += data;
-            if (number.includes('\n'))
+            if (number.includes('\n')) {
+                // The display lives as long as the tests and ends with them: nothing of it
+                // keeps the process waiting once they are done.
+                xvfb.stdout.destroy();
+                xvfb.unref();
                 resolve({ name: `:${number.trim()}`, process: xvfb });
+            }
         });
         xvfb.on('error', reject);
         xvfb.on('exit', code => reject(new Error(`Xvfb exited with ${code}`)));
