@@ -702,7 +702,7 @@ async function axeViolations(page) {
 for (const colorScheme of ['light', 'dark']) {
     // German too, whose words are the longest: "Zurücksetzen", "nicht verwendbar".
     const sizes = [[320, 100], [320, 150], [320, 200], [360, 100], [360, 150], [360, 200], [1280, 100], [320, 200, 'de']];
-    test(`${colorScheme}, from 320 pixels wide with twice the text to a desktop: everything fits, reads with AA contrast and passes axe`, { timeout, skip: isWebKit && 'keys do not yet reach the page in the narrow viewport\'s frame that WebKit needs (webkit.mjs): not yet run in WebKit' }, async () => {
+    test(`${colorScheme}, from 320 pixels wide with twice the text to a desktop: everything fits, reads with AA contrast and passes axe`, { timeout }, async () => {
         for (const [width, textPercent, language = 'en'] of sizes) {
             const where = `${width} pixels, ${textPercent} % text, ${language}`;
             const page = await openPage({ viewport: { width, height: 800 }, textPercent, colorScheme,
@@ -798,7 +798,7 @@ const languages = {
 const launchIn = preferred => launch({ args: [`--lang=${preferred.split(',')[0]}`, `--accept-lang=${preferred}`], prefs: { 'intl.accept_languages': preferred } });
 
 for (const [language, expected] of Object.entries(languages)) {
-    test(`in ${language}: the first frame, the texts, what a screen reader gets and the layout at 320 px`, { timeout, skip: isWebKit && 'keys do not yet reach the page in the narrow viewport\'s frame that WebKit needs (webkit.mjs): not yet run in WebKit' }, async () => {
+    test(`in ${language}: the first frame, the texts, what a screen reader gets and the layout at 320 px`, { timeout }, async () => {
         const speaking = await launchIn(language);
         try {
             const page = await speaking.newPage();

@@ -85,7 +85,6 @@ const keys = {
     ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015', Escape: '\uE00C',
     Control: '\uE009', Shift: '\uE008', Alt: '\uE00A', Meta: '\uE03D',
 };
-const modifiers = { Control: keys.Control, Shift: keys.Shift, Alt: keys.Alt, Meta: keys.Meta };
 const keyValue = key => keys[key] ?? (/^Key[A-Z]$/.test(key) ? key.slice(3).toLowerCase() : /^Digit\d$/.test(key) ? key.slice(5) : key);
 
 // A script for WebDriver's asynchronous execute: runs fn's source with args, and answers its
@@ -101,41 +100,24 @@ const asyncCall = (source, args) => ({
     args: [],
 });
 
-// Keys go to the focused element as WebDriver's actions; in the frame of a narrow viewport,
-// whose element actions do not reach, as keys sent to the focused element, with the modifiers
-// held down before them.
+// Keys go to the focused element as WebDriver's actions, in a narrow viewport's frame too
+// (which a click has let take the focus: Page.#activateFrame).
 class Keyboard {
     constructor(page) {
         this.page = page;
-        this.held = [];
     }
 
     async #keys(actions) {
         await this.page.use();
-        if (this.page.framed) {
-            const typed = actions.filter(action => action.type === 'keyDown' && !this.held.includes(action.value)
-                && !Object.values(modifiers).includes(action.value)).map(action => action.value);
-            if (typed.length === 0)
-                return;
-            const active = Object.values(await this.page.browser.command('GET', 'element/active'))[0];
-            const text = this.held.length ? [...this.held, ...typed, '\uE000'].join('') : typed.join('');
-            await this.page.browser.command('POST', `element/${active}/value`, { text });
-            return;
-        }
         await this.page.browser.command('POST', 'actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
     }
 
     down(key) {
-        const value = keyValue(key);
-        if (Object.values(modifiers).includes(value))
-            this.held.push(value);
-        return this.#keys([{ type: 'keyDown', value }]);
+        return this.#keys([{ type: 'keyDown', value: keyValue(key) }]);
     }
 
     up(key) {
-        const value = keyValue(key);
-        this.held = this.held.filter(v => v !== value);
-        return this.#keys([{ type: 'keyUp', value }]);
+        return this.#keys([{ type: 'keyUp', value: keyValue(key) }]);
     }
 
     press(key) {
@@ -211,6 +193,7 @@ class Page {
         }
         // (A new frame holds about:blank, complete, until its page comes.)
         await this.waitForFunction(() => location.href !== 'about:blank' && document.readyState === 'complete', { timeout: 30_000 });
+        await this.#activateFrame();
         await this.#listen();
         return { status: () => { throw new Error('WebDriver does not say a response\'s status'); } };
     }
@@ -344,6 +327,20 @@ class Page {
         }, values);
     }
 
+    // WebKit lets the page in another origin's frame (the narrow viewport's, in a data: page)
+    // take the focus only once a reader has acted on it: a click on the frame's top left
+    // corner, the page's margin, where nothing answers a click.
+    async #activateFrame() {
+        if (!this.framed)
+            return;
+        const b = this.browser;
+        await b.command('POST', 'frame', { id: null });
+        b.current = null;
+        await b.command('POST', 'actions', { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
+            actions: [{ type: 'pointerMove', x: 1, y: 1, origin: 'viewport' }, { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }] }] });
+        await this.use();
+    }
+
     async title() {
         await this.use();
         return this.browser.command('GET', 'title');
@@ -357,6 +354,7 @@ class Page {
             b.current = null;
             await this.use();
             await this.waitForFunction(() => !window.velmarLeaving && document.readyState === 'complete', { timeout: 30_000 });
+            await this.#activateFrame();
         } else {
             await this.use();
             await this.browser.command('POST', 'refresh', {});
