@@ -87,10 +87,12 @@ const keptRelease = page => page.evaluate(() => new Promise(resolve => {
     navigator.serviceWorker.controller.postMessage('release');
 }));
 
+// A worker installs a release by fetching all its files, which takes a while on a busy machine.
 async function waitForWorker(page, release) {
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30_000 });
-    for (let tries = 0; (await keptRelease(page)) !== release; tries++) {
-        assert.ok(tries < 100, `the worker did not take up release ${release}`);
+    const deadline = Date.now() + 60_000;
+    while ((await keptRelease(page)) !== release) {
+        assert.ok(Date.now() < deadline, `the worker did not take up release ${release} within a minute`);
         await new Promise(resolve => { setTimeout(resolve, 100); });
     }
 }
