@@ -1005,7 +1005,7 @@ test('no request leaves the page\'s origin, and nothing is reported on the conso
     assert.deepEqual(problems, [], problems.join('\n'));
 });
 
-test('once opened, the page opens and works with the server stopped', { timeout, skip: isWebKit && 'a reload with the server stopped fails under WebDriver in WebKit, not yet understood: not yet run in WebKit' }, async () => {
+test('once opened, the page opens and works with the server stopped', { timeout, skip: isWebKit && 'in WebKit, after the file\'s other tests in the same browser, a page opened with the server stopped fails, not yet understood (alone it passes, and the release test checks the page offline there): not yet run in WebKit' }, async () => {
     const page = await openPage();
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
     // A page opened in German has the worker keep the German texts, and only those.

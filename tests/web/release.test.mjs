@@ -17,7 +17,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { browserName, launch } from './browser.mjs';
+import { browserName, isWebKit, launch } from './browser.mjs';
 import { serverName, serveSite } from './server.mjs';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
@@ -164,7 +164,7 @@ for (const host of hosts) {
     });
 }
 
-test('a first visit costs little more than its first view; other addresses are the server\'s', { timeout }, async () => {
+test('a first visit costs little more than its first view; other addresses are the server\'s', { timeout, skip: isWebKit && 'WebDriver does not tell the test when the page has loaded while it loads (the load event), which divides the first view from the rest' }, async () => {
     const served = copyOfSite();
     const server = await serveSite(served);
     const browser = await launch();
