@@ -31,4 +31,19 @@ inline constexpr std::string_view DigitsAloneChange = "digits alone";
 inline constexpr std::string_view ChangeWordings[] = {ChangeNone, ChangeReplaced, ChangeSwapped,
                                                       ChangeInserted, ChangeRemoved, DigitsAloneChange};
 
+// Why decodePassword refuses a password, as velmar-cli explain and the web page's Explain
+// section say it (explain.h), %1 to %3 its numbers: positions counted from 1, digits, values.
+inline constexpr std::string_view ChecksumMatches = "every check passes";
+inline constexpr std::string_view RefusedTenthDigit = "digit %1 is %2, which names no scheme";  // position, digit
+inline constexpr std::string_view RefusedRawDigit = "digit %1: raw digit %2 is above %3";      // position, raw, highest
+inline constexpr std::string_view RefusedChecksum = "checksum read %1, expected %2";           // read, expected
+// A field without an entry in the window: its value and the highest entry.
+inline constexpr std::string_view RefusedWins = "wins %1 is above %2";
+inline constexpr std::string_view RefusedKos = "KOs %1 is above %2";
+inline constexpr std::string_view RefusedCircuit = "circuit %1 is above %2";
+inline constexpr std::string_view RefusedLosses = "losses %1 is above %2";
+inline constexpr std::string_view RefusalWordings[] = {ChecksumMatches, RefusedTenthDigit, RefusedRawDigit,
+                                                       RefusedChecksum, RefusedWins, RefusedKos,
+                                                       RefusedCircuit, RefusedLosses};
+
 } // namespace velmar

@@ -202,6 +202,9 @@ inline constexpr std::array<Placement, SchemeCount> PlacementTable = [] {
 // The value of the raw-digit bit at column 0, 1, 2 of a placement row: 4, 2, 1.
 [[nodiscard]] constexpr int bitValue(int column) { return 4 >> column; }
 
+// The highest raw digit: all three bits set.
+inline constexpr int MaxRawDigit = 2 * bitValue(0) - 1;
+
 // The raw-digit bits that a scheme never sets at a position.
 [[nodiscard]] constexpr int dashMask(int scheme, int position)
 {

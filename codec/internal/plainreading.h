@@ -60,19 +60,25 @@ struct DigitReading {
     FieldSums sums{};
 };
 
+// The raw digit that decodePassword reads from a password digit under a key digit. Key digits
+// 0-2 are taken as 10-12 and the password digit gains 10 only when it is smaller, so under key
+// digits 1 and 2 a small digit gives a raw -1 or -2, read in two's complement as 111 and 110.
+// A raw digit above 7 refuses the password.
+[[nodiscard]] constexpr int passwordRawDigit(int key, int digit)
+{
+    const int k = key < 3 ? key + 10 : key;
+    return digit < k ? digit + 10 - k : digit - k;
+}
+
 [[nodiscard]] constexpr DigitReading readDigit(Decoder decoder, int scheme, int position, int digit)
 {
     const int key = KeyDigits[static_cast<std::size_t>(scheme)][static_cast<std::size_t>(position)];
     int bits = 0;
     DigitReading reading;
     if (decoder == Decoder::Password) {
-        // Key digits 0-2 are taken as 10-12 and the password digit gains 10 only when it is
-        // smaller, so under key digits 1 and 2 a small digit gives a raw -1 or -2, read in
-        // two's complement as 111 and 110. A raw digit above 7 refuses the password.
-        const int k = key < 3 ? key + 10 : key;
-        const int raw = digit < k ? digit + 10 - k : digit - k;
-        reading.refused = raw > 7;
-        bits = raw & 7;
+        const int raw = passwordRawDigit(key, digit);
+        reading.refused = raw > MaxRawDigit;
+        bits = raw & MaxRawDigit;
     } else {
         // The digit screen refuses; otherwise the raw digit is taken modulo 10 and read through
         // DigitToBitString, whose empty text for 8 and 9 carries no bits.
