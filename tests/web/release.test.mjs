@@ -104,8 +104,24 @@ const hosts = serverName === 'nginx' ? [{ name: 'nginx with the shipped configur
       dates: [new Date('2020-01-01T00:00:00Z'), new Date('2021-01-01T00:00:00Z')] },
 ];
 
+// WebKit's driver has once, on a busy machine, stopped answering in the middle of this
+// scenario, with the page in no state the test could see: a stall of the driver's (no answer,
+// or a page load given up) is said with the driver's last commands, and the scenario runs once
+// more in a new browser. Any other failure, and a second stall, fails the test.
+async function runScenario(t, scenario) {
+    for (let attempt = 1; ; ++attempt) {
+        try {
+            return await scenario();
+        } catch (error) {
+            if (!isWebKit || !error.stalled || attempt > 1)
+                throw error;
+            t.diagnostic(`WebKit's driver stalled; the scenario runs again in a new browser: ${error.message}`);
+        }
+    }
+}
+
 for (const host of hosts) {
-    test(`a new release reaches returning visitors and open tabs, and works offline (${host.name})`, { timeout }, async () => {
+    test(`a new release reaches returning visitors and open tabs, and works offline (${host.name})`, { timeout }, t => runScenario(t, async () => {
         const served = copyOfSite(host.dates?.[0]);
         const server = await serveSite(served, host.options);
         const browser = await launch();
@@ -161,7 +177,7 @@ for (const host of hosts) {
             await browser.close();
             await server.close();
         }
-    });
+    }));
 }
 
 test('a first visit costs little more than its first view; other addresses are the server\'s', { timeout, skip: isWebKit && 'WebDriver does not tell the test when the page has loaded while it loads (the load event), which divides the first view from the rest' }, async () => {

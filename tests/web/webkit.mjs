@@ -27,6 +27,9 @@ const miniBrowser = process.env.WEBKIT_MINIBROWSER ?? '/usr/lib/x86_64-linux-gnu
 const driverProgram = process.env.WEBKIT_WEBDRIVER ?? '/usr/bin/WebKitWebDriver';
 // The narrowest window MiniBrowser makes, with room to spare.
 const narrowestWindow = 500;
+// How long a page may take to load, and how long the test waits for the driver's answer.
+const sessionTimeouts = { script: 30_000, pageLoad: 60_000, implicit: 0 };
+const driverPatience = 90_000;
 const sleep = ms => new Promise(resolve => { setTimeout(resolve, ms); });
 
 const freePort = () => new Promise((resolve, reject) => {
@@ -65,7 +68,13 @@ async function virtualDisplay() {
     return display;
 }
 
-class WebDriverError extends Error {}
+// An error of the driver's. stalled: the driver gave no answer, or gave up on a page's load.
+export class WebDriverError extends Error {
+    constructor(message, stalled = false) {
+        super(message);
+        this.stalled = stalled;
+    }
+}
 
 // A console listener put into a page: its warnings and errors, and errors not caught.
 const consoleListener = `
@@ -405,16 +414,41 @@ class Browser {
         this.current = null;
         this.pages = new Set();
         this.blank = null;
+        this.trace = [];
     }
 
+    // One WebDriver command. None waits for ever: the driver gives up on a page load after a
+    // minute (the session's timeouts) and the test on the driver after a minute and a half. A
+    // command that fails says what the driver was asked last, which is where to look when a
+    // test stops on a busy machine (VELMAR_WEBDRIVER_TRACE=1 prints every command as it goes).
     async command(method, path, body) {
-        const response = await fetch(`${this.base}/${path}`, {
-            method, headers: { 'Content-Type': 'application/json' }, body: body === undefined ? undefined : JSON.stringify(body),
-        });
-        const answer = await response.json();
+        const sent = JSON.stringify(body ?? '').slice(0, 100);
+        const entry = `${new Date().toISOString()} ${method} ${path} ${sent}`;
+        this.trace.push(entry);
+        this.trace.splice(0, this.trace.length - 30);
+        if (process.env.VELMAR_WEBDRIVER_TRACE)
+            process.stderr.write(`# webdriver ${entry}\n`);
+        const started = Date.now();
+        let response;
+        let answer;
+        try {
+            response = await fetch(`${this.base}/${path}`, {
+                method, headers: { 'Content-Type': 'application/json' }, body: body === undefined ? undefined : JSON.stringify(body),
+                signal: AbortSignal.timeout(driverPatience),
+            });
+            answer = await response.json();
+        } catch (error) {
+            throw new WebDriverError(`${method} ${path}: no answer after ${Date.now() - started} ms (${error.message})${this.#lastCommands()}`, true);
+        }
+        this.trace[this.trace.length - 1] += ` (${Date.now() - started} ms, ${response.status})`;
         if (!response.ok)
-            throw new WebDriverError(`${method} ${path}: ${answer.value?.error}: ${answer.value?.message}`);
+            throw new WebDriverError(`${method} ${path}: ${answer.value?.error}: ${answer.value?.message}${this.#lastCommands()}`,
+                answer.value?.error === 'timeout');
         return answer.value;
+    }
+
+    #lastCommands() {
+        return `\nthe driver's last commands:\n  ${this.trace.join('\n  ')}`;
     }
 
     // A window whose viewport is width by height.
@@ -505,7 +539,7 @@ export async function launchWebKit({ textPercent = 100, colorScheme = null, lang
         try {
             const response = await fetch(`http://127.0.0.1:${port}/session`, {
                 method: 'POST', headers: { 'Content-Type': 'application/json' },
-                body: JSON.stringify({ capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: miniBrowser, args } } } }),
+                body: JSON.stringify({ capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: miniBrowser, args }, timeouts: sessionTimeouts } } }),
             });
             const answer = await response.json();
             if (!response.ok)
