@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "cli/commandline.h"
 
+#include "cli/explaintext.h"
 #include "cli/printable.h"
 #include "codec/encoder.h"
+#include "codec/explain.h"
 #include "codec/messages.h"
 #include "codec/repair.h"
 #include "identity/identity.h"
@@ -55,6 +57,40 @@ int runRepair(const Command &command, std::string &out, std::string &err)
     return ExitOk;
 }
 
+// The password taken apart, as a table or as JSON; a refused one is explained too, and then
+// refused as decode refuses it.
+int runExplain(const Command &command, std::string &out, std::string &err)
+{
+    const Explanation explanation = command.explainsRecord ? explainRecord(command.record)
+                                                           : explainPassword(readPasswordDigits(command.password));
+    if (command.json)
+        appendExplanationJson(explanation, out);
+    else
+        appendExplanationTable(explanation, out);
+    if (!explanation.record) {
+        appendDiagnostic(RefusalText, err);
+        return ExitRefused;
+    }
+    return ExitOk;
+}
+
+// Four values that start with a circuit's name, or that make a record, are a record; anything
+// else is a password ("0 0 0 0" is Minor 0 0 0).
+std::optional<UsageError> takeExplained(Command &command, std::span<const std::string_view> values)
+{
+    if (values.size() == RecordValueCount) {
+        const bool named = circuitPrefix(values.front()).length > 0 && !(values.front()[0] >= '0' && values.front()[0] <= '9');
+        std::string reason;
+        if (parseRecord(values, command.record, reason)) {
+            command.explainsRecord = true;
+            return std::nullopt;
+        }
+        if (named)
+            return UsageError{reason};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string_view usageText()
@@ -63,6 +99,7 @@ std::string_view usageText()
         std::string usage = "Usage: velmar-cli encode CIRCUIT WINS LOSSES KOS\n"
                             "       velmar-cli decode [--trial] PASSWORD...  (one password; for several, --batch)\n"
                             "       velmar-cli repair [--trial] PASSWORD...  (valid passwords one change away)\n"
+                            "       velmar-cli explain [--json] {PASSWORD... | CIRCUIT WINS LOSSES KOS}  (what each digit carries)\n"
                             "       velmar-cli {encode | decode [--trial]} --batch  (reads lines from stdin)\n"
                             "       velmar-cli -h | --help | -V | --version\n"
                             "CIRCUIT ";
@@ -106,7 +143,9 @@ void appendUsageError(std::string_view reason, std::string &err)
 std::optional<UsageError> takePassword(Command &command, std::string_view text)
 {
     constexpr std::string_view repairNeeds = RepairNeedsText;
-    constexpr std::string_view decodeTakesOne = "decode takes one password; for several, use --batch, one a line";
+    const std::string_view decodeTakesOne = command.action == Action::Explain
+        ? "explain takes one password"
+        : "decode takes one password; for several, use --batch, one a line";
     const bool repair = command.action == Action::Repair;
     if (command.passwordFromInput) {
         if (text.ends_with('\n'))
@@ -153,6 +192,8 @@ std::variant<Command, UsageError> parseCommandLine(std::span<const std::string_v
                 command.batch = true;
             else if (arg == "--trial")
                 command.decoder = Decoder::PasswordBits;
+            else if (arg == "--json")
+                command.json = true;
             else
                 return usageError("unknown option: ", arg);
         } else if (!haveVerb) {
@@ -162,6 +203,8 @@ std::variant<Command, UsageError> parseCommandLine(std::span<const std::string_v
                 command.action = Action::Decode;
             else if (arg == "repair")
                 command.action = Action::Repair;
+            else if (arg == "explain")
+                command.action = Action::Explain;
             else
                 return usageError("unknown command: ", arg);
             haveVerb = true;
@@ -171,11 +214,13 @@ std::variant<Command, UsageError> parseCommandLine(std::span<const std::string_v
     }
 
     if (!haveVerb)
-        return UsageError{"no command: use encode, decode or repair"};
-    if (command.decoder != Decoder::Password && command.action == Action::Encode)
+        return UsageError{"no command: use encode, decode, repair or explain"};
+    if (command.decoder != Decoder::Password && (command.action == Action::Encode || command.action == Action::Explain))
         return UsageError{"--trial works with decode and repair only"};
-    if (command.batch && command.action == Action::Repair)
+    if (command.batch && (command.action == Action::Repair || command.action == Action::Explain))
         return UsageError{"--batch works with encode and decode only"};
+    if (command.json && command.action != Action::Explain)
+        return UsageError{"--json works with explain only"};
     const bool fromInput = !values.empty() && values.front() == StandardInput;
     if (command.batch) {
         // "-" may name the standard input that a batch reads anyway.
@@ -192,14 +237,21 @@ std::variant<Command, UsageError> parseCommandLine(std::span<const std::string_v
     }
 
     if (values.empty()) {
-        return UsageError{command.action == Action::Repair ? "repair needs a PASSWORD"
-                                                           : "decode needs a PASSWORD or --batch"};
+        return UsageError{command.action == Action::Repair    ? "repair needs a PASSWORD"
+                              : command.action == Action::Explain ? "explain needs a PASSWORD or CIRCUIT WINS LOSSES KOS"
+                                                                  : "decode needs a PASSWORD or --batch"};
     }
     if (fromInput) {
         if (values.size() > 1)
             return usageError("- reads the PASSWORD from standard input and takes no other values: ", values[1]);
         command.passwordFromInput = true;
         return command;
+    }
+    if (command.action == Action::Explain) {
+        if (std::optional<UsageError> error = takeExplained(command, values))
+            return std::move(*error);
+        if (command.explainsRecord)
+            return command;
     }
     std::string joined;
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -236,6 +288,8 @@ int runCommand(const Command &command, std::string &out, std::string &err)
         return ExitRefused;
     case Action::Repair:
         return runRepair(command, out, err);
+    case Action::Explain:
+        return runExplain(command, out, err);
     }
     return ExitUsage;
 }

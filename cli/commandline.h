@@ -8,6 +8,7 @@
 //   velmar-cli encode CIRCUIT WINS LOSSES KOS
 //   velmar-cli decode [--trial] PASSWORD...
 //   velmar-cli repair [--trial] PASSWORD...
+//   velmar-cli explain [--json] PASSWORD... | CIRCUIT WINS LOSSES KOS
 //   velmar-cli encode --batch          velmar-cli decode [--trial] --batch
 //   velmar-cli -h | --help | -V | --version
 // An argument that starts with "--" is an option, anywhere before a lone "--", which ends the
@@ -30,16 +31,18 @@
 
 namespace velmar::cli {
 
-enum class Action : std::uint8_t { Help, Version, Encode, Decode, Repair };
+enum class Action : std::uint8_t { Help, Version, Encode, Decode, Repair, Explain };
 
 struct Command {
     Action action = Action::Help;
     bool batch = false;     // Encode or Decode: one input per line from standard input
     Decoder decoder = Decoder::Password; // Decode, Repair: PasswordBits with --trial
-    Record record{};        // Encode without batch
-    std::string password{}; // Decode without batch: the values joined by single blanks;
+    bool json = false;      // Explain: JSON in place of the table
+    bool explainsRecord = false; // Explain: of record rather than of password
+    Record record{};        // Encode without batch, Explain of a record
+    std::string password{}; // Decode without batch, Explain: the values joined by single blanks;
                             // Repair: their 9 to 11 digits, blanks dropped
-    bool passwordFromInput = false; // Decode, Repair: "-" stands for the password; the caller
+    bool passwordFromInput = false; // Decode, Repair, Explain: "-" stands for the password; the caller
                                     // reads standard input and hands it to takePassword
 };
 
@@ -65,13 +68,13 @@ inline constexpr std::size_t MaxPasswordInputBytes = 1024;
 
 // Sets the password of a Decode or Repair command from text, the values joined or what "-"
 // read (one final line end dropped). A usage error when text is no password for the command:
-// for repair anything but 9 to 11 digits and blanks, for decode more digits than one password
-// has (a list of passwords belongs to --batch).
+// for repair anything but 9 to 11 digits and blanks, for decode and explain more digits than
+// one password has (a list of passwords belongs to decode --batch).
 [[nodiscard]] std::optional<UsageError> takePassword(Command &command, std::string_view text);
 
 // Answers a command whose batch flag is clear: appends what belongs on stdout to out and on
-// stderr to err, and returns the exit status (ExitOk, or ExitRefused for a refused password or
-// a repair that finds nothing).
+// stderr to err, and returns the exit status (ExitOk, or ExitRefused for a refused password,
+// explained or not, or a repair that finds nothing).
 [[nodiscard]] int runCommand(const Command &command, std::string &out, std::string &err);
 
 // The batch mode for an Encode or Decode command.

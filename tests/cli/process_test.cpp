@@ -130,6 +130,110 @@ INSTANTIATE_TEST_SUITE_P(
                 "velmar-cli: No valid password is one change away.\n"}),
     caseName);
 
+// Minor 0 0 0's password taken apart, the same whether asked for by record or by password.
+const std::string MinorTable = "position           1    2    3    4    5    6    7    8    9   10\n"
+                               "password digit     1    3    4    5    5    6    4    3    8    0\n"
+                               "key digit          7    2    0    4    1    6    4    3    8    6\n"
+                               "raw digit          4    1    4    1    4    0    0    0    0    4\n"
+                               "bit 4           C4=1 K1=0 C2=1 W5=0 C0=1 W1=0  -=0 K5=0 L0=0 C5=1\n"
+                               "bit 2           W7=0 K0=0 K3=0 W4=0 K7=0 W0=0 W3=0 K4=0 T1=0  -=0\n"
+                               "bit 1           W6=0 C3=1 K2=0 C1=1 K6=0  -=0 W2=0 L1=0 T0=0  -=0\n"
+                               "password digit = raw digit + key digit, modulo 10\n\n"
+                               "wins 0, KOs 0, checksum 63, circuit 0 (Minor), losses 0\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Explain, CliRun,
+    testing::Values(
+        CliCase{"Record", {"explain", "minor", "0", "0", "0"},
+                "Minor 0 0 0: password 134 556 4380\nscheme 0 = (circuit 0 + losses 0) modulo 3\n\n" + MinorTable
+                    + "checksum 63 = 63 - digit sum 0 of wins, losses and KOs\nMinor 0 0 0\tPassword Not Workable.\n"},
+        CliCase{"RecordByCircuitNumber", {"explain", "0", "0", "0", "0"},
+                "Minor 0 0 0: password 134 556 4380\nscheme 0 = (circuit 0 + losses 0) modulo 3\n\n" + MinorTable
+                    + "checksum 63 = 63 - digit sum 0 of wins, losses and KOs\nMinor 0 0 0\tPassword Not Workable.\n"},
+        CliCase{"Password", {"explain", "134", "556", "4380"},
+                "134 556 4380\nscheme 0, named by digit 10: 0 = key digit 6 + raw digit 4\n\n" + MinorTable
+                    + "checksum read 63, expected 63 = 63 - digit sum 0 of wins, losses and KOs\n"
+                      "Minor 0 0 0\tPassword Not Workable.\n"},
+        // Four values that make no record are a password.
+        CliCase{"FourValuesThatMakeNoRecord", {"explain", "1", "345", "564", "380"},
+                "134 556 4380\nscheme 0, named by digit 10: 0 = key digit 6 + raw digit 4\n\n" + MinorTable
+                    + "checksum read 63, expected 63 = 63 - digit sum 0 of wins, losses and KOs\n"
+                      "Minor 0 0 0\tPassword Not Workable.\n"},
+        // Built under scheme 1, which the decoder takes from the tenth digit.
+        CliCase{"AnotherSchemeThanTheEncoders", {"explain", "750 718 3391"},
+                "750 718 3391\nscheme 1, named by digit 10: 1 = key digit 7 + raw digit 4; the encoder picks scheme 0 = "
+                "(circuit 0 + losses 0) modulo 3\n\n"
+                "position           1    2    3    4    5    6    7    8    9   10\n"
+                "password digit     7    5    0    7    1    8    3    3    9    1\n"
+                "key digit          7    2    0    4    1    8    3    3    8    7\n"
+                "raw digit          0    3    0    3    0    0    0    0    1    4\n"
+                "bit 4           W7=0 K0=0 K3=0 W4=0 K7=0 W0=0 W3=0 K4=0 T1=0 C4=1\n"
+                "bit 2           W6=0 C3=1 K2=0 C1=1 K6=0  -=0 W2=0 L1=0 T0=0  -=0\n"
+                "bit 1           K1=0 C2=1 W5=0 C0=1 W1=0  -=0 K5=0 L0=0 C5=1  -=0\n"
+                "password digit = raw digit + key digit, modulo 10\n\n"
+                "wins 0, KOs 0, checksum 63, circuit 0 (Minor), losses 0\n"
+                "checksum read 63, expected 63 = 63 - digit sum 0 of wins, losses and KOs\n"
+                "Minor 0 0 0\tPassword Not Workable.\n"},
+        CliCase{"RefusedByTheTenthDigit", {"explain", "134 556 4388"},
+                "134 556 4388\n\n"
+                "position           1    2    3    4    5    6    7    8    9   10\n"
+                "password digit     1    3    4    5    5    6    4    3    8    8\n\n"
+                "refused: digit 10 is 8, which names no scheme\n",
+                1, Refused},
+        CliCase{"RefusedByTheChecksum", {"explain", "134 558 4380"},
+                "134 558 4380\nscheme 0, named by digit 10: 0 = key digit 6 + raw digit 4\n\n"
+                "position           1    2    3    4    5    6    7    8    9   10\n"
+                "password digit     1    3    4    5    5    8    4    3    8    0\n"
+                "key digit          7    2    0    4    1    6    4    3    8    6\n"
+                "raw digit          4    1    4    1    4    2    0    0    0    4\n"
+                "bit 4           C4=1 K1=0 C2=1 W5=0 C0=1 W1=0  -=0 K5=0 L0=0 C5=1\n"
+                "bit 2           W7=0 K0=0 K3=0 W4=0 K7=0 W0=1 W3=0 K4=0 T1=0  -=0\n"
+                "bit 1           W6=0 C3=1 K2=0 C1=1 K6=0  -=0 W2=0 L1=0 T0=0  -=0\n"
+                "password digit = raw digit + key digit, modulo 10\n\n"
+                "wins 1, KOs 0, checksum 63, circuit 0 (Minor), losses 0\n"
+                "checksum read 63, expected 62 = 63 - digit sum 1 of wins, losses and KOs\n"
+                "refused: checksum read 63, expected 62\n",
+                1, Refused},
+        CliCase{"JsonOfARefusal", {"explain", "--json", "134 556 4388"},
+                R"({"password":"134 556 4388","typed":true,"scheme":null,"encoderScheme":null,"positions":[)"
+                R"({"position":1,"password":1,"key":null,"raw":null,"bits":null},)"
+                R"({"position":2,"password":3,"key":null,"raw":null,"bits":null},)"
+                R"({"position":3,"password":4,"key":null,"raw":null,"bits":null},)"
+                R"({"position":4,"password":5,"key":null,"raw":null,"bits":null},)"
+                R"({"position":5,"password":5,"key":null,"raw":null,"bits":null},)"
+                R"({"position":6,"password":6,"key":null,"raw":null,"bits":null},)"
+                R"({"position":7,"password":4,"key":null,"raw":null,"bits":null},)"
+                R"({"position":8,"password":3,"key":null,"raw":null,"bits":null},)"
+                R"({"position":9,"password":8,"key":null,"raw":null,"bits":null},)"
+                R"({"position":10,"password":8,"key":null,"raw":null,"bits":null}],)"
+                R"("fields":null,"checksum":null,"record":null,"status":null,"refused":{"check":"tenthDigit",)"
+                R"("reason":"digit 10 is 8, which names no scheme","answer":"Invalid Checksum!"}})"
+                "\n",
+                1, Refused}),
+    caseName);
+
+// The JSON of an accepted password: each position's digits and bits, the fields, the checksum
+// and the record, one object on one line.
+TEST(CliExplain, JsonOfARecord)
+{
+    const ProcessResult result = runCli({"explain", "--json", "World", "50", "2", "20"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_TRUE(result.out.starts_with(R"({"password":"930 018 4531","typed":false,"scheme":1,"encoderScheme":1,)"));
+    EXPECT_NE(result.out.find(R"({"position":1,"password":9,"key":7,"raw":2,"bits":[{"value":4,"carries":"W7","set":false},)"
+                              R"({"value":2,"carries":"W6","set":true},{"value":1,"carries":"K1","set":false}]})"),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find(R"({"value":2,"carries":null,"set":false})"), std::string::npos);
+    EXPECT_TRUE(result.out.ends_with(R"("fields":{"wins":50,"KOs":20,"checksum":54,"circuit":2,"losses":2},)"
+                                     R"("checksum":{"read":54,"expected":54,"digitSum":9},)"
+                                     R"("record":{"circuit":"World","wins":50,"losses":2,"KOs":20},)"
+                                     R"("status":"Password Valid.","refused":null})"
+                                     "\n"))
+        << result.out;
+    EXPECT_EQ(std::ranges::count(result.out, '\n'), 1);
+}
+
 TEST(CliRepair, TrialListsWhatDecodePasswordBitsAccepts)
 {
     // decodePasswordBits also accepts digits that give a raw 8 or 9; here it finds more.
@@ -190,8 +294,8 @@ TEST_P(CliUsage, PrintsTheReasonAndAHintAndExitsTwo)
 INSTANTIATE_TEST_SUITE_P(
     Errors, CliUsage,
     testing::Values(
-        UsageCase{"NoArguments", {}, "no command: use encode, decode or repair"},
-        UsageCase{"OnlyOptions", {"--batch"}, "no command: use encode, decode or repair"},
+        UsageCase{"NoArguments", {}, "no command: use encode, decode, repair or explain"},
+        UsageCase{"OnlyOptions", {"--batch"}, "no command: use encode, decode, repair or explain"},
         UsageCase{"UnknownVerb", {"frobnicate"}, "unknown command: frobnicate"},
         UsageCase{"VerbIsCaseSensitive", {"Encode", "Minor", "0", "0", "0"}, "unknown command: Encode"},
         UsageCase{"SingleDashVerb", {"-v"}, "unknown command: -v"},
@@ -246,6 +350,13 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"DecodeBatchWithPassword", {"decode", "134 556 4380", "--batch"},
                   "--batch reads standard input and takes no values: 134 556 4380"},
         UsageCase{"RepairWithoutPassword", {"repair", "--trial"}, "repair needs a PASSWORD"},
+        UsageCase{"ExplainWithoutValues", {"explain", "--json"}, "explain needs a PASSWORD or CIRCUIT WINS LOSSES KOS"},
+        UsageCase{"ExplainRecordOutOfRange", {"explain", "World", "100", "0", "0"}, "wins must be 0-99: 100"},
+        UsageCase{"ExplainTwoPasswords", {"explain", "134 556 4380", "930 018 4531"},
+                  "explain takes one password: 134 556 4380 930 018 4531"},
+        UsageCase{"ExplainTrial", {"explain", "--trial", "134 556 4380"}, "--trial works with decode and repair only"},
+        UsageCase{"ExplainBatch", {"explain", "--batch"}, "--batch works with encode and decode only"},
+        UsageCase{"JsonWithDecode", {"decode", "--json", "134 556 4380"}, "--json works with explain only"},
         UsageCase{"RepairBatch", {"repair", "--batch"}, "--batch works with encode and decode only"},
         UsageCase{"RepairEightDigits", {"repair", "134", "556", "43"}, "repair needs 9, 10 or 11 digits: 134 556 43"},
         UsageCase{"RepairTwelveDigits", {"repair", "134 556 438012"}, "repair needs 9, 10 or 11 digits: 134 556 438012"},
@@ -299,6 +410,12 @@ INSTANTIATE_TEST_SUITE_P(
                     // Only one line end is dropped; a second is a character of the password.
                     InputCase{"SecondLineEndCounts", {"decode", "-"}, "\n134 556 438\n", "", 1, Refused},
                     InputCase{"Repair", {"repair", "-"}, "134 556 4381\n", "134 556 4380\tMinor 0 0 0\tdigit 10: 1 -> 0\n"},
+                    InputCase{"Explain", {"explain", "-"}, "134 556 4382\n",
+                              "134 556 4382\n\n"
+                              "position           1    2    3    4    5    6    7    8    9   10\n"
+                              "password digit     1    3    4    5    5    6    4    3    8    2\n\n"
+                              "refused: digit 10 is 2, which names no scheme\n",
+                              1, Refused},
                     InputCase{"Batch", {"decode", "--batch", "-"}, "134 556 4380\n930 018 4531\n",
                               "Minor 0 0 0\nWorld 50 2 20\n"},
                     InputCase{"DashWithinAValueIsText", {"decode", "-40 418 3491"}, "134 556 4380\n", "Minor 40 1 2\n"}),

@@ -47,9 +47,12 @@ expect "nothing after the end of options" "$(complete decode -- -x)" ""
 expect "repair options and standard input" "$(complete repair -)" "$(words - --help --trial)"
 expect "no standard input after a value" "$(complete decode 134 -)" "$(words --batch --help --trial)"
 expect "no standard input in a batch" "$(complete decode --batch -)" "$(words --batch --help --trial)"
+expect "explain options and standard input" "$(complete explain -)" "$(words - --help --json)"
+expect "explain takes a record's circuit" "$(complete explain '')" "$(words "${circuits[@]}")"
+expect "explain takes no circuit after a value" "$(complete explain 134 '')" ""
 
 # Every option of --help is offered somewhere, and nothing else is; "-" is a value.
-mapfile -t offered < <( (complete -; complete encode -; complete decode -; complete repair -) | tr ' ' '\n' | sed '/^-$/d; /^$/d' | sort -u)
+mapfile -t offered < <( (complete -; complete encode -; complete decode -; complete repair -; complete explain -) | tr ' ' '\n' | sed '/^-$/d; /^$/d' | sort -u)
 expect "all options" "$(words "${offered[@]}")" "$(words "${options[@]}")"
 
 [ $status -eq 0 ] && echo "bash completion matches velmar-cli"
