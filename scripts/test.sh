@@ -52,7 +52,7 @@ cmake --build --preset test
 stage tests
 ctest --preset test -j "$(nproc)"
 
-# The Debian package, made as the README makes it: in a release tree of its own, so that
+# The Debian package, made as docs/building.md makes it: in a release tree of its own, so that
 # nothing built for development above reaches it. Then what it holds, and lintian on it.
 stage package
 mkdir -p build-package

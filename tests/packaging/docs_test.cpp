@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The README, the manual pages, the AppStream metainfo and the Windows zip's README.txt tell
-// users the circuits, the ranges of wins, losses and KOs, and velmar-cli's limits. Each must say what the codec and
-// velmar-cli hold, so that a fourth circuit or a changed limit cannot leave them stale.
+// The README and the documents beside it, the manual pages, the AppStream metainfo and the Windows
+// zip's README.txt tell users the circuits, the ranges of wins, losses and KOs, and velmar-cli's
+// limits. Each must say what the codec and velmar-cli hold, so that a fourth circuit or a changed
+// limit cannot leave them stale. The Markdown documents send their readers on to each other:
+// every relative link must lead to a file, and to a heading where it names one.
 
 #include "cli/batch.h"
 #include "cli/printable.h"
@@ -12,8 +14,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <deque>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -199,16 +205,24 @@ const std::set<Fact> Ranges{Fact::Circuits, Fact::Wins, Fact::Losses, Fact::Kos}
 const std::set<Fact> CliFacts{Fact::Circuits,     Fact::CircuitNumbers, Fact::Wins,       Fact::Losses, Fact::Kos,
                               Fact::RepairDigits, Fact::LineLength,     Fact::EchoLength};
 
+const std::string SourceDir = VELMAR_SOURCE_DIR;
+
 std::vector<Document> documents()
 {
     std::set<Fact> cliManual = CliFacts;
     cliManual.insert(Fact::WorkableWins);
     // The manual pages as groff renders them for the reader.
-    return {{"README", VELMAR_README, CliFacts},
+    return {{"README", SourceDir + "/README.md", Ranges},
+            {"using", SourceDir + "/docs/using.md", {Fact::RepairDigits}},
+            {"building", SourceDir + "/docs/building.md", {}},
+            {"translating", SourceDir + "/docs/translating.md", {}},
+            {"testing", SourceDir + "/docs/testing.md", {}},
+            {"architecture", SourceDir + "/docs/architecture.md", {}},
+            {"contributing", SourceDir + "/CONTRIBUTING.md", {}},
             {"velmar_1", VELMAR_WINDOW_MANUAL, Ranges},
             {"velmar_cli_1", VELMAR_CLI_MANUAL, cliManual},
             {"metainfo", VELMAR_METAINFO, Ranges},
-            {"windows_readme", VELMAR_WINDOWS_README, {Fact::Circuits, Fact::CircuitNumbers, Fact::Wins, Fact::Losses, Fact::Kos}}};
+            {"windows_readme", SourceDir + "/packaging/windows/README.txt.in", {Fact::Circuits, Fact::CircuitNumbers, Fact::Wins, Fact::Losses, Fact::Kos}}};
 }
 
 class DocumentFacts : public testing::TestWithParam<Document> {};
@@ -270,6 +284,185 @@ TEST(DocumentFacts, FindsStatementsThatDifferFromTheProgram)
         ASSERT_NE(it, found.end()) << c.text;
         EXPECT_EQ(it->right, c.right) << c.text;
     }
+}
+
+// -- Links between the documents --------------------------------------------------------------
+
+namespace fs = std::filesystem;
+
+std::string fileText(const fs::path &path)
+{
+    std::ifstream file(path);
+    std::stringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+// What a reader can follow: code (fenced blocks, indented blocks, `spans`) shows text, not links.
+std::string withoutCode(const std::string &markdown)
+{
+    std::string text = std::regex_replace(markdown, std::regex("```[^`]*```"), "");
+    text = std::regex_replace(text, std::regex("(^|\n)(    [^\n]*\n?)+"), "$1");
+    return std::regex_replace(text, std::regex("`[^`\n]*`"), "");
+}
+
+// The anchor that GitHub gives a heading: lower case, without punctuation, blanks as hyphens.
+std::string anchorOf(const std::string &heading)
+{
+    std::string text = std::regex_replace(heading, std::regex("\\[([^\\]]*)\\]\\([^)]*\\)"), "$1");
+    std::string anchor;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || c == '-' || c == '_' || u >= 0x80)
+            anchor += static_cast<char>(std::tolower(u));
+        else if (c == ' ')
+            anchor += '-';
+    }
+    return anchor;
+}
+
+// Every heading's anchor, the second of two alike numbered as GitHub numbers it ("usage-1").
+std::set<std::string> anchorsIn(const std::string &markdown)
+{
+    std::set<std::string> anchors;
+    std::map<std::string, int> seen;
+    static const std::regex heading("(?:^|\n)#{1,6} +([^\n]*)");
+    const std::string text = std::regex_replace(markdown, std::regex("```[^`]*```"), "");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), heading); it != std::sregex_iterator(); ++it) {
+        const std::string anchor = anchorOf((*it)[1].str());
+        const int n = seen[anchor]++;
+        anchors.insert(n == 0 ? anchor : anchor + '-' + std::to_string(n));
+    }
+    return anchors;
+}
+
+// The relative links of a Markdown text, [text](target) and HTML's src="target" and href="target".
+std::vector<std::string> relativeLinksIn(const std::string &markdown)
+{
+    static const std::regex link(R"re(\]\(([^)\s]+)(?:\s+"[^"]*")?\)|(?:src|href)="([^"]+)")re");
+    static const std::regex scheme("^[a-zA-Z][a-zA-Z0-9+.-]*:");
+    const std::string text = withoutCode(markdown);
+    std::vector<std::string> links;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), link); it != std::sregex_iterator(); ++it) {
+        const std::string target = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
+        if (!std::regex_search(target, scheme))
+            links.push_back(target);
+    }
+    return links;
+}
+
+// Where a link of the document at `from` leads: the file, and the heading's anchor if it names one.
+std::pair<fs::path, std::string> linkTarget(const fs::path &from, const std::string &link)
+{
+    const auto hash = link.find('#');
+    const std::string file = link.substr(0, hash);
+    const std::string anchor = hash == std::string::npos ? "" : link.substr(hash + 1);
+    return {file.empty() ? from : (from.parent_path() / file).lexically_normal(), anchor};
+}
+
+// The links of the document at `from` that lead nowhere, each with what is missing.
+std::vector<std::string> brokenLinks(const fs::path &from, const std::string &markdown)
+{
+    std::vector<std::string> broken;
+    for (const std::string &link : relativeLinksIn(markdown)) {
+        const auto [file, anchor] = linkTarget(from, link);
+        if (!fs::exists(file))
+            broken.push_back(link + ": no file " + file.string());
+        else if (!anchor.empty()
+                 && (file.extension() != ".md" || !anchorsIn(file == from ? markdown : fileText(file)).contains(anchor)))
+            broken.push_back(link + ": no heading #" + anchor + " in " + file.string());
+    }
+    return broken;
+}
+
+// The project's Markdown documents: all but those in the build trees and in installed packages.
+std::vector<fs::path> markdownDocuments()
+{
+    std::vector<fs::path> found;
+    for (auto it = fs::recursive_directory_iterator(SourceDir); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string name = it->path().filename().string();
+        if (it->is_directory()
+            && (name.starts_with('.') || name == "node_modules" || (it.depth() == 0 && name.starts_with("build")))) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        if (it->is_regular_file() && it->path().extension() == ".md")
+            found.push_back(it->path().lexically_normal());
+    }
+    std::ranges::sort(found);
+    return found;
+}
+
+TEST(DocumentLinks, LeadToAFileAndItsHeading)
+{
+    const std::vector<fs::path> documents = markdownDocuments();
+    ASSERT_TRUE(std::ranges::find(documents, fs::path(SourceDir + "/CONTRIBUTING.md").lexically_normal())
+                != documents.end());
+    for (const fs::path &document : documents)
+        for (const std::string &broken : brokenLinks(document, fileText(document)))
+            ADD_FAILURE() << document.string() << ": " << broken;
+}
+
+// A reader who starts at the README reaches every document by its links: none is left where
+// only someone who lists the folders would find it.
+TEST(DocumentLinks, ReachEveryDocumentFromTheReadme)
+{
+    const fs::path readme = fs::path(SourceDir + "/README.md").lexically_normal();
+    std::set<fs::path> reached{readme};
+    std::deque<fs::path> next{readme};
+    while (!next.empty()) {
+        const fs::path document = next.front();
+        next.pop_front();
+        for (const std::string &link : relativeLinksIn(fileText(document))) {
+            const fs::path file = linkTarget(document, link).first;
+            if (file.extension() == ".md" && fs::exists(file) && reached.insert(file).second)
+                next.push_back(file);
+        }
+    }
+    for (const fs::path &document : markdownDocuments())
+        EXPECT_TRUE(reached.contains(document)) << document.string() << " is linked from no document the README leads to";
+}
+
+// The reader of links finds what a reader of the page would follow, and says which lead nowhere.
+TEST(DocumentLinks, FindsLinksThatLeadNowhere)
+{
+    struct Case {
+        const char *text;
+        bool broken;
+    };
+    const std::vector<Case> cases{
+        {"see [using Velmar](docs/using.md).", false},
+        {"see [the window](docs/using.md#the-window).", false},
+        {"see [Publishing](docs/building.md#publishing-the-web-page).", false},
+        {"see [a heading gone](docs/using.md#no-such-heading).", true},
+        {"see [a document gone](docs/none.md).", true},
+        {"see [a folder's file](docs/using.md/#the-window).", true},
+        {"<img src=\"docs/screenshots/window.png\" alt=\"The window\">", false},
+        {"<img src=\"docs/screenshots/none.png\" alt=\"\">", true},
+        {"[licence](LICENSE)", false},
+        {"[the same page](#heading-here)\n\n## Heading here\n", false},
+        {"[the same page](#heading-there)\n\n## Heading here\n", true},
+        {"a pattern, `ctest -R '[.](x11|wayland)$'`, is code", false},
+        {"    ctest -R '[.](x11|wayland)$'\n", false},
+        {"[the web](https://example.org/none.md) and [mail](mailto:a@example.org)", false},
+    };
+    const fs::path readme = fs::path(SourceDir + "/README.md").lexically_normal();
+    for (const Case &c : cases)
+        EXPECT_EQ(!brokenLinks(readme, c.text).empty(), c.broken) << c.text;
+}
+
+TEST(DocumentLinks, AnchorsAreGitHubs)
+{
+    const std::vector<std::pair<const char *, const char *>> cases{
+        {"The program's identity", "the-programs-identity"},
+        {"Sanitizers, fuzzing and the whole password space", "sanitizers-fuzzing-and-the-whole-password-space"},
+        {"On Linux desktops: X11 and Wayland", "on-linux-desktops-x11-and-wayland"},
+        {"`velmar-cli` and its manual page", "velmar-cli-and-its-manual-page"},
+        {"The [web page](web.md)", "the-web-page"},
+    };
+    for (const auto &[heading, anchor] : cases)
+        EXPECT_EQ(anchorOf(heading), anchor) << heading;
+    EXPECT_EQ(anchorsIn("# Usage\n\n## Usage\n"), (std::set<std::string>{"usage", "usage-1"}));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Takes the README's pictures of the web page in Debian's Chromium: a phone, the smallest
+// Takes the documents' pictures of the web page in Debian's Chromium: a phone, the smallest
 // phone with twice the usual text size, and a desktop, each light and dark, each after a
 // password was typed and decoded (accepted on the phones, the About section open on the
 // first, refused with its repairs on the desktop); and a phone in German and in Japanese, as a
