@@ -423,6 +423,15 @@ TEST(DocumentLinks, ReachEveryDocumentFromTheReadme)
         EXPECT_TRUE(reached.contains(document)) << document.string() << " is linked from no document the README leads to";
 }
 
+// Beside the documents above, whose facts are known, any other Markdown document (a
+// benchmark's README, the sweep's) may state none of them, but what it states is the program's.
+TEST(DocumentFacts, EveryMarkdownDocumentStatesWhatTheProgramHolds)
+{
+    for (const fs::path &document : markdownDocuments())
+        for (const Statement &s : statementsIn(readableText(document.string())))
+            EXPECT_TRUE(s.right) << document.string() << " says \"" << s.quote << "\"; the program has " << s.expected;
+}
+
 // The reader of links finds what a reader of the page would follow, and says which lead nowhere.
 TEST(DocumentLinks, FindsLinksThatLeadNowhere)
 {
