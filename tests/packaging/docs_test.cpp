@@ -174,13 +174,20 @@ std::vector<Statement> statementsIn(const std::string &text)
     return found;
 }
 
-// The text as a reader sees it: no mark-up, blanks and line ends as single blanks.
-std::string readableText(const std::string &path)
+namespace fs = std::filesystem;
+
+std::string fileText(const fs::path &path)
 {
     std::ifstream file(path);
     std::stringstream content;
     content << file.rdbuf();
-    std::string text = content.str();
+    return content.str();
+}
+
+// The text as a reader sees it: no mark-up, blanks and line ends as single blanks.
+std::string readableText(const std::string &path)
+{
+    std::string text = fileText(path);
     if (path.ends_with(".xml")) {
         // The English; the translations beside it (xml:lang) say the same in other words.
         text = std::regex_replace(text, std::regex("<([a-z]+) xml:lang=\"[^\"]*\">[^<]*</\\1>"), " ");
@@ -287,16 +294,6 @@ TEST(DocumentFacts, FindsStatementsThatDifferFromTheProgram)
 }
 
 // -- Links between the documents --------------------------------------------------------------
-
-namespace fs = std::filesystem;
-
-std::string fileText(const fs::path &path)
-{
-    std::ifstream file(path);
-    std::stringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
 
 // What a reader can follow: code (fenced blocks, indented blocks, `spans`) shows text, not links.
 std::string withoutCode(const std::string &markdown)
