@@ -429,6 +429,43 @@ TEST(DocumentFacts, EveryMarkdownDocumentStatesWhatTheProgramHolds)
             EXPECT_TRUE(s.right) << document.string() << " says \"" << s.quote << "\"; the program has " << s.expected;
 }
 
+// The indented code lines of a Markdown section, from its heading to the next of its level.
+std::vector<std::string> codeLinesUnder(const std::string &markdown, const std::string &heading)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(markdown);
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("## "))
+            inside = line == heading;
+        else if (inside && line.starts_with("    "))
+            lines.push_back(line.substr(4));
+    }
+    return lines;
+}
+
+// The README's two commands are the ones continuous integration runs and the other documents
+// repeat: a newcomer who types them gets what CI checks.
+TEST(DocumentCommands, AreTheOnesContinuousIntegrationRuns)
+{
+    const std::vector<std::string> readme = codeLinesUnder(fileText(SourceDir + "/README.md"), "## Two commands");
+    ASSERT_EQ(readme.size(), 2u);
+    EXPECT_EQ(codeLinesUnder(fileText(SourceDir + "/CONTRIBUTING.md"), "## Two commands"), readme);
+    EXPECT_EQ(codeLinesUnder(fileText(SourceDir + "/docs/building.md"), "## The two commands"), readme);
+    std::vector<std::string> scripts;
+    for (const std::string &line : readme) {
+        scripts.push_back(line.substr(0, line.find(' ')));
+        const fs::path script = fs::path(SourceDir) / scripts.back();
+        EXPECT_TRUE(fs::exists(script) && (fs::status(script).permissions() & fs::perms::owner_exec) != fs::perms::none)
+            << script.string() << " is no program";
+    }
+    std::istringstream ci(fileText(SourceDir + "/.ci/run"));
+    bool runsTheTests = false;
+    for (std::string line; std::getline(ci, line);)
+        runsTheTests = runsTheTests || line == scripts.back();
+    EXPECT_TRUE(runsTheTests) << ".ci/run does not run the README's test command, " << scripts.back();
+}
+
 // The reader of links finds what a reader of the page would follow, and says which lead nowhere.
 TEST(DocumentLinks, FindsLinksThatLeadNowhere)
 {
