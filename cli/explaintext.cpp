@@ -113,7 +113,7 @@ void appendHeading(const Explanation &e, std::string &out)
     appendNumber(tenth.keyDigit, out);
     out += " + raw digit ";
     appendNumber(tenth.rawDigit, out);
-    if (e.encoderScheme != e.scheme && e.refusal != Check::RawDigit) {
+    if (e.encoderScheme != e.scheme && e.fieldsRead()) {
         out += "; the encoder picks ";
         appendSchemeRule(e.encoderScheme, e.field(Field::Circuit), e.field(Field::Losses), out);
     }
@@ -197,7 +197,7 @@ void appendExplanationTable(const Explanation &e, std::string &out)
     if (e.scheme >= 0)
         out += "password digit = raw digit + key digit, modulo 10\n";
     out += '\n';
-    if (e.scheme >= 0 && e.refusal != Check::RawDigit)
+    if (e.fieldsRead())
         appendFields(e, out);
     if (e.record) {
         appendDecodeAnswer(*e.record, out);
@@ -213,7 +213,7 @@ void appendExplanationTable(const Explanation &e, std::string &out)
 void appendExplanationJson(const Explanation &e, std::string &out)
 {
     const bool read = e.scheme >= 0;
-    const bool fields = read && e.refusal != Check::RawDigit;
+    const bool fields = e.fieldsRead();
     out += '{';
     appendKey("password", out);
     appendJsonString(groupedPassword(e.digits), out);

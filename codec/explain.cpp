@@ -54,7 +54,8 @@ std::string fieldBitLabel(FieldBit bit)
     const Field field = fieldOf(bit);
     if (field == Field::None)
         return "-";
-    return layoutOf(field).label + std::to_string(bitNumber(bit));
+    // A field has at most eight bits: the number is one digit.
+    return {layoutOf(field).label, static_cast<char>('0' + bitNumber(bit))};
 }
 
 Explanation explainRecord(const Record &record)

@@ -76,6 +76,9 @@ struct Explanation {
 
     [[nodiscard]] int field(Field f) const { return fields[static_cast<std::size_t>(f)]; }
     [[nodiscard]] int checksumRead() const { return field(Field::Checksum); }
+    // Whether decodePassword gets as far as the fields: it reads them only under a scheme and
+    // with every raw digit at most MaxRawDigit.
+    [[nodiscard]] bool fieldsRead() const { return scheme >= 0 && refusal != Check::RawDigit; }
 };
 
 // The anatomy of a record's password, as encodePassword builds it; the record may lie

@@ -113,6 +113,76 @@
         <extracomment>Web page: the mark on a listed repair whose record the game does not let a fighter play on with (&quot;Password Not Workable.&quot;). Short, lower case: it follows the record.</extracomment>
         <translation>inutilisable</translation>
     </message>
+    <message>
+        <source>Explain</source>
+        <extracomment>Web page: the heading of the section, closed at first, that takes the password shown apart: what each of its ten digits carries.</extracomment>
+        <translation>Explication</translation>
+    </message>
+    <message>
+        <source>What each digit of %1 carries</source>
+        <extracomment>Web page, Explain section: the table&apos;s caption; %1 is the password (&quot;134 556 4380&quot;).</extracomment>
+        <translation>Ce que porte chaque chiffre de %1</translation>
+    </message>
+    <message>
+        <source>Digit</source>
+        <extracomment>Web page, Explain section: heading of the table&apos;s first column, the digit&apos;s place in the password (1 to 10, from the left). The table must fit a phone: short words.</extracomment>
+        <translation>Chiffre</translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <extracomment>Web page, Explain section: column heading, the digit of the password as shown.</extracomment>
+        <translation>Affiché</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <extracomment>Web page, Explain section: column heading, the digit of the scheme&apos;s key added to the raw digit at this place.</extracomment>
+        <translation>Clé</translation>
+    </message>
+    <message>
+        <source>Raw</source>
+        <extracomment>Web page, Explain section: column heading, the raw digit (0 to 7) before the key is added.</extracomment>
+        <translation>Brut</translation>
+    </message>
+    <message>
+        <source>Bits %1</source>
+        <extracomment>Web page, Explain section: column heading, the raw digit&apos;s three bits and what each carries (C4=1: the checksum&apos;s bit 4, set); %1 is their values, &quot;4 2 1&quot;.</extracomment>
+        <translation>Bits %1</translation>
+    </message>
+    <message>
+        <source>unused bit, %1</source>
+        <extracomment>Web page, Explain section: said by a screen reader for a bit that carries nothing and is always 0 (shown as a dash); %1 is its value as typed (0, or 1 in a typed password).</extracomment>
+        <translation>bit inutilisé, %1</translation>
+    </message>
+    <message>
+        <source>Scheme %1 = (circuit %2 + losses %3) modulo %4.</source>
+        <extracomment>Web page, Explain section: why a record&apos;s password has its scheme; %1 the scheme, %2 the circuit&apos;s number, %3 the losses, %4 the number of schemes (3).</extracomment>
+        <translation>Schéma %1 = (circuit %2 + défaites %3) modulo %4.</translation>
+    </message>
+    <message>
+        <source>Scheme %1, named by digit %2: %3 = key %4 + raw %5.</source>
+        <extracomment>Web page, Explain section: how a typed password names its scheme; %1 the scheme, %2 the last digit&apos;s place (10), %3 that digit, %4 the key&apos;s digit there, %5 the raw digit.</extracomment>
+        <translation>Schéma %1, désigné par le chiffre %2&#xa0;: %3 = clé %4 + brut %5.</translation>
+    </message>
+    <message>
+        <source>For this record the encoder picks scheme %1.</source>
+        <extracomment>Web page, Explain section: a typed password built under another scheme than the one the encoder picks for its record (it is read all the same); %1 is the encoder&apos;s scheme.</extracomment>
+        <translation>Pour ce palmarès, le codeur choisit le schéma %1.</translation>
+    </message>
+    <message>
+        <source>Shown = raw + key, modulo 10.</source>
+        <extracomment>Web page, Explain section: how the table&apos;s columns add up.</extracomment>
+        <translation>Affiché = brut + clé, modulo 10.</translation>
+    </message>
+    <message>
+        <source>Checksum: %1 - digit sum %2 of wins, losses and KOs = %3.</source>
+        <extracomment>Web page, Explain section: the checksum a record calls for; %1 is 63, %2 the sum of the digits of wins, losses and KOs, %3 the checksum.</extracomment>
+        <translation>Somme de contrôle&#xa0;: %1 - somme des chiffres %2 des victoires, défaites et KO = %3.</translation>
+    </message>
+    <message>
+        <source>Checksum read: %1.</source>
+        <extracomment>Web page, Explain section: the checksum a typed password carries; %1 is its value.</extracomment>
+        <translation>Somme de contrôle lue&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>frmVelmar</name>
@@ -168,7 +238,9 @@
     </message>
     <message>
         <source>KOs</source>
-        <extracomment>What a screen reader calls the third list: the fights won by knock-out.</extracomment>
+        <extracomment>What a screen reader calls the third list: the fights won by knock-out.
+----------
+Web page, Explain section: a field (see &quot;wins&quot;), the knock-out wins.</extracomment>
         <translation>Victoires par KO</translation>
     </message>
     <message>
@@ -284,6 +356,66 @@
         <source>digits alone</source>
         <extracomment>Web page, a repair&apos;s change (see &quot;none&quot;): the typed text&apos;s digits alone, without the dashes, dots or other characters between them, are the password.</extracomment>
         <translation>les chiffres seuls</translation>
+    </message>
+    <message>
+        <source>wins</source>
+        <extracomment>Web page, Explain section: the password&apos;s fields, each followed by its value. Lower case, short.</extracomment>
+        <translation>victoires</translation>
+    </message>
+    <message>
+        <source>checksum</source>
+        <extracomment>Web page, Explain section: a field (see &quot;wins&quot;), the six-bit check of the other fields.</extracomment>
+        <translation>somme de contrôle</translation>
+    </message>
+    <message>
+        <source>circuit</source>
+        <extracomment>Web page, Explain section: a field (see &quot;wins&quot;), the title circuit&apos;s number.</extracomment>
+        <translation>circuit</translation>
+    </message>
+    <message>
+        <source>losses</source>
+        <extracomment>Web page, Explain section: a field (see &quot;wins&quot;), the fights lost.</extracomment>
+        <translation>défaites</translation>
+    </message>
+    <message>
+        <source>every check passes</source>
+        <extracomment>Web page, Explain section, under a password taken apart: the Decode button accepts it.</extracomment>
+        <translation>toutes les vérifications réussissent</translation>
+    </message>
+    <message>
+        <source>digit %1 is %2, which names no scheme</source>
+        <extracomment>Web page, Explain section: why a password is refused. The last digit, at place %1 (10), is %2, which no scheme&apos;s key gives there.</extracomment>
+        <translation>le chiffre %1 est %2, qui ne désigne aucun schéma</translation>
+    </message>
+    <message>
+        <source>digit %1: raw digit %2 is above %3</source>
+        <extracomment>Web page, Explain section: why a password is refused. The digit at place %1 less the key&apos;s digit gives the raw digit %2, more than three bits hold (more than %3, 7).</extracomment>
+        <translation>chiffre %1&#xa0;: le chiffre brut %2 dépasse %3</translation>
+    </message>
+    <message>
+        <source>checksum read %1, expected %2</source>
+        <extracomment>Web page, Explain section: why a password is refused. It carries the checksum %1; its wins, losses and KOs call for %2.</extracomment>
+        <translation>somme de contrôle lue %1, attendue %2</translation>
+    </message>
+    <message>
+        <source>wins %1 is above %2</source>
+        <extracomment>Web page, Explain section: why a password is refused. It holds %1 wins, and the window has no more than %2.</extracomment>
+        <translation>victoires %1 dépasse %2</translation>
+    </message>
+    <message>
+        <source>KOs %1 is above %2</source>
+        <extracomment>Web page, Explain section: as &quot;wins %1 is above %2&quot;, for the KOs.</extracomment>
+        <translation>KO %1 dépasse %2</translation>
+    </message>
+    <message>
+        <source>circuit %1 is above %2</source>
+        <extracomment>Web page, Explain section: as &quot;wins %1 is above %2&quot;, for the circuit&apos;s number.</extracomment>
+        <translation>circuit %1 dépasse %2</translation>
+    </message>
+    <message>
+        <source>losses %1 is above %2</source>
+        <extracomment>Web page, Explain section: as &quot;wins %1 is above %2&quot;, for the losses.</extracomment>
+        <translation>défaites %1 dépasse %2</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 // user's language. The window takes every codec text it shows from here, and
 // looks it up while it builds, so that a codec text without an entry does not build.
 
+#include "codec/explain.h"
 #include "codec/messages.h"
 #include "codec/record.h"
 #include "identity/identity.h"
@@ -74,6 +75,37 @@ inline constexpr Entry Entries[] = {
     //: Web page, a repair's change (see "none"): the typed text's digits alone, without the
     //: dashes, dots or other characters between them, are the password.
     {velmar::DigitsAloneChange, QT_TRANSLATE_NOOP("frmVelmar", "digits alone")},
+    //: Web page, Explain section: the password's fields, each followed by its value. Lower
+    //: case, short.
+    {velmar::FieldNames[0], QT_TRANSLATE_NOOP("frmVelmar", "wins")},
+    //: Web page, Explain section: a field (see "wins"), the knock-out wins.
+    {velmar::FieldNames[1], QT_TRANSLATE_NOOP("frmVelmar", "KOs")},
+    //: Web page, Explain section: a field (see "wins"), the six-bit check of the other fields.
+    {velmar::FieldNames[2], QT_TRANSLATE_NOOP("frmVelmar", "checksum")},
+    //: Web page, Explain section: a field (see "wins"), the title circuit's number.
+    {velmar::FieldNames[3], QT_TRANSLATE_NOOP("frmVelmar", "circuit")},
+    //: Web page, Explain section: a field (see "wins"), the fights lost.
+    {velmar::FieldNames[4], QT_TRANSLATE_NOOP("frmVelmar", "losses")},
+    //: Web page, Explain section, under a password taken apart: the Decode button accepts it.
+    {velmar::ChecksumMatches, QT_TRANSLATE_NOOP("frmVelmar", "every check passes")},
+    //: Web page, Explain section: why a password is refused. The last digit, at place %1 (10),
+    //: is %2, which no scheme's key gives there.
+    {velmar::RefusedTenthDigit, QT_TRANSLATE_NOOP("frmVelmar", "digit %1 is %2, which names no scheme")},
+    //: Web page, Explain section: why a password is refused. The digit at place %1 less the
+    //: key's digit gives the raw digit %2, more than three bits hold (more than %3, 7).
+    {velmar::RefusedRawDigit, QT_TRANSLATE_NOOP("frmVelmar", "digit %1: raw digit %2 is above %3")},
+    //: Web page, Explain section: why a password is refused. It carries the checksum %1; its
+    //: wins, losses and KOs call for %2.
+    {velmar::RefusedChecksum, QT_TRANSLATE_NOOP("frmVelmar", "checksum read %1, expected %2")},
+    //: Web page, Explain section: why a password is refused. It holds %1 wins, and the window
+    //: has no more than %2.
+    {velmar::RefusedWins, QT_TRANSLATE_NOOP("frmVelmar", "wins %1 is above %2")},
+    //: Web page, Explain section: as "wins %1 is above %2", for the KOs.
+    {velmar::RefusedKos, QT_TRANSLATE_NOOP("frmVelmar", "KOs %1 is above %2")},
+    //: Web page, Explain section: as "wins %1 is above %2", for the circuit's number.
+    {velmar::RefusedCircuit, QT_TRANSLATE_NOOP("frmVelmar", "circuit %1 is above %2")},
+    //: Web page, Explain section: as "wins %1 is above %2", for the losses.
+    {velmar::RefusedLosses, QT_TRANSLATE_NOOP("frmVelmar", "losses %1 is above %2")},
 };
 
 // The words for translators are the codec's English, letter for letter: in English the window

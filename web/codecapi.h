@@ -95,6 +95,54 @@ VELMAR_EXPORT(velmar_repair_change_value) int32_t velmar_repair_change_value(int
 // past the last.
 VELMAR_EXPORT(velmar_change_wording) uint32_t velmar_change_wording(int32_t number);
 
+// A password taken apart (codec/explain.h) and kept until the next of these two calls: a
+// record's own password, or the input buffer's first length bytes as the Decode button reads
+// them. Each returns the check that refuses the password: 0 when every check passes, then in
+// the order they are made 1 the tenth digit names no scheme, 2 a raw digit above 7, 3 the
+// checksum, 4 a value without an entry; -1 for a record outside the ranges, which keeps nothing.
+VELMAR_EXPORT(velmar_explain_record) int32_t velmar_explain_record(int32_t circuit, int32_t wins, int32_t losses, int32_t kos);
+VELMAR_EXPORT(velmar_explain_password) int32_t velmar_explain_password(uint32_t length);
+// Its ten digits, grouped "000 000 0000".
+VELMAR_EXPORT(velmar_explain_grouped) uint32_t velmar_explain_grouped(void);
+// Its scheme, -1 when the tenth digit names none (the positions then hold their password
+// digits alone), and the scheme the encoder picks for the circuit and losses it carries.
+VELMAR_EXPORT(velmar_explain_scheme) int32_t velmar_explain_scheme(void);
+VELMAR_EXPORT(velmar_explain_encoder_scheme) int32_t velmar_explain_encoder_scheme(void);
+// A position's (0-9) digits: row 0 the password digit, 1 the scheme's key digit, 2 the raw
+// digit (-1 or -2 where the Decode button reads one so).
+VELMAR_EXPORT(velmar_explain_digit) int32_t velmar_explain_digit(int32_t position, int32_t row);
+// A position's raw-digit bit, column 0-2: the field whose bit it carries (by number, as
+// velmar_field_name names them; -1 for a bit that is always 0), that bit's label ("C4"; no
+// text for one always 0), and whether it is set (1) or not (0).
+VELMAR_EXPORT(velmar_explain_bit_field) int32_t velmar_explain_bit_field(int32_t position, int32_t column);
+VELMAR_EXPORT(velmar_explain_bit_label) uint32_t velmar_explain_bit_label(int32_t position, int32_t column);
+VELMAR_EXPORT(velmar_explain_bit_set) int32_t velmar_explain_bit_set(int32_t position, int32_t column);
+// Whether the fields were read (1) or not (0): the Decode button reads them only under a scheme
+// and with every raw digit 7 or below. Each field's value, by number; the digit sum of wins, losses and KOs; the checksum read
+// and the one that digit sum calls for; and the record read, packed as velmar_decode's, or -1 for a refused password.
+VELMAR_EXPORT(velmar_explain_fields_read) int32_t velmar_explain_fields_read(void);
+VELMAR_EXPORT(velmar_explain_field) int32_t velmar_explain_field(int32_t field);
+VELMAR_EXPORT(velmar_explain_digit_sum) int32_t velmar_explain_digit_sum(void);
+VELMAR_EXPORT(velmar_explain_checksum_read) int32_t velmar_explain_checksum_read(void);
+VELMAR_EXPORT(velmar_explain_checksum_expected) int32_t velmar_explain_checksum_expected(void);
+VELMAR_EXPORT(velmar_explain_result) int32_t velmar_explain_result(void);
+// Why the password is refused: the wording in English with %1, %2 and %3 ("checksum read %1,
+// expected %2"), and the number for each (value 0 to 2); "every check passes" for none.
+VELMAR_EXPORT(velmar_explain_refusal_wording) uint32_t velmar_explain_refusal_wording(void);
+VELMAR_EXPORT(velmar_explain_refusal_value) int32_t velmar_explain_refusal_value(int32_t value);
+// Every wording a refusal can have, by number from 0, for the page's translations; no text
+// past the last.
+VELMAR_EXPORT(velmar_refusal_wording) uint32_t velmar_refusal_wording(int32_t number);
+// The format's words and numbers that an explanation is read with: the fields by number
+// ("wins", "KOs", "checksum", "circuit", "losses"; no text past the last), the digits of a
+// password, the value of a raw digit's bit column 0-2, the schemes, and what the checksum
+// takes the digit sum from.
+VELMAR_EXPORT(velmar_field_name) uint32_t velmar_field_name(int32_t field);
+VELMAR_EXPORT(velmar_password_length) int32_t velmar_password_length(void);
+VELMAR_EXPORT(velmar_bit_value) int32_t velmar_bit_value(int32_t column);
+VELMAR_EXPORT(velmar_scheme_count) int32_t velmar_scheme_count(void);
+VELMAR_EXPORT(velmar_checksum_base) int32_t velmar_checksum_base(void);
+
 #ifdef __cplusplus
 }
 #endif

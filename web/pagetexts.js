@@ -67,6 +67,43 @@ var pageTexts = {
     needsWebAssembly: QT_TRANSLATE_NOOP('VelmarWeb', 'This page needs WebAssembly, which this browser does not offer, so it cannot encode or decode.'),
     //: Web page: the status line when the page failed to start; %1 is the browser's reason.
     couldNotStart: QT_TRANSLATE_NOOP('VelmarWeb', 'The page could not start: %1'),
+    //: Web page: the heading of the section, closed at first, that takes the password shown
+    //: apart: what each of its ten digits carries.
+    explain: QT_TRANSLATE_NOOP('VelmarWeb', 'Explain'),
+    //: Web page, Explain section: the table's caption; %1 is the password ("134 556 4380").
+    explainCaption: QT_TRANSLATE_NOOP('VelmarWeb', 'What each digit of %1 carries'),
+    //: Web page, Explain section: heading of the table's first column, the digit's place in the
+    //: password (1 to 10, from the left). The table must fit a phone: short words.
+    explainPosition: QT_TRANSLATE_NOOP('VelmarWeb', 'Digit'),
+    //: Web page, Explain section: column heading, the digit of the password as shown.
+    explainPassword: QT_TRANSLATE_NOOP('VelmarWeb', 'Shown'),
+    //: Web page, Explain section: column heading, the digit of the scheme's key added to the
+    //: raw digit at this place.
+    explainKey: QT_TRANSLATE_NOOP('VelmarWeb', 'Key'),
+    //: Web page, Explain section: column heading, the raw digit (0 to 7) before the key is added.
+    explainRaw: QT_TRANSLATE_NOOP('VelmarWeb', 'Raw'),
+    //: Web page, Explain section: column heading, the raw digit's three bits and what each
+    //: carries (C4=1: the checksum's bit 4, set); %1 is their values, "4 2 1".
+    explainBits: QT_TRANSLATE_NOOP('VelmarWeb', 'Bits %1'),
+    //: Web page, Explain section: said by a screen reader for a bit that carries nothing and
+    //: is always 0 (shown as a dash); %1 is its value as typed (0, or 1 in a typed password).
+    explainAlwaysZero: QT_TRANSLATE_NOOP('VelmarWeb', 'unused bit, %1'),
+    //: Web page, Explain section: why a record's password has its scheme; %1 the scheme, %2 the
+    //: circuit's number, %3 the losses, %4 the number of schemes (3).
+    explainSchemeOfRecord: QT_TRANSLATE_NOOP('VelmarWeb', 'Scheme %1 = (circuit %2 + losses %3) modulo %4.'),
+    //: Web page, Explain section: how a typed password names its scheme; %1 the scheme, %2 the
+    //: last digit's place (10), %3 that digit, %4 the key's digit there, %5 the raw digit.
+    explainSchemeOfDigit: QT_TRANSLATE_NOOP('VelmarWeb', 'Scheme %1, named by digit %2: %3 = key %4 + raw %5.'),
+    //: Web page, Explain section: a typed password built under another scheme than the one the
+    //: encoder picks for its record (it is read all the same); %1 is the encoder's scheme.
+    explainEncoderScheme: QT_TRANSLATE_NOOP('VelmarWeb', 'For this record the encoder picks scheme %1.'),
+    //: Web page, Explain section: how the table's columns add up.
+    explainSum: QT_TRANSLATE_NOOP('VelmarWeb', 'Shown = raw + key, modulo 10.'),
+    //: Web page, Explain section: the checksum a record calls for; %1 is 63, %2 the sum of the
+    //: digits of wins, losses and KOs, %3 the checksum.
+    explainChecksum: QT_TRANSLATE_NOOP('VelmarWeb', 'Checksum: %1 - digit sum %2 of wins, losses and KOs = %3.'),
+    //: Web page, Explain section: the checksum a typed password carries; %1 is its value.
+    explainChecksumRead: QT_TRANSLATE_NOOP('VelmarWeb', 'Checksum read: %1.'),
     //: Web page: the label of the list of languages at the foot of the page.
     language: QT_TRANSLATE_NOOP('VelmarWeb', 'Language'),
     //: Web page, About section: %1 is the maker's name, followed by its web address and the

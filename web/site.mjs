@@ -61,7 +61,8 @@ const withoutAccessKey = text => text.replace(/\s*\(&[^&]\)/, '').replace(/&(.)/
 
 // The codec's texts that the page shows, in the window's context for them (ui/CodecTexts.h).
 const codecTexts = [...codec.circuitNames, codec.status(codec.minWorkableWins, 0), codec.status(0, 0),
-    codec.refusalText, codec.nothingToRepairText, codec.repairNeedsText, ...codec.changeWordings];
+    codec.refusalText, codec.nothingToRepairText, codec.repairNeedsText, ...codec.changeWordings,
+    ...codec.refusalWordings, ...codec.fieldNames];
 
 // The one-line description, which the About section says: in English as the build's identity
 // has it (the page's description), in each other language as the desktop entry and the
@@ -107,7 +108,7 @@ const version = file => createHash('sha256').update(readFileSync(join(site, file
 const minified = (text, loader) => execFileSync(process.env.VELMAR_ESBUILD || 'esbuild',
     ['--minify', '--target=es2022', '--legal-comments=none', '--log-level=warning', `--loader=${loader}`],
     { input: text, encoding: 'utf8', stdio: ['pipe', 'pipe', 'inherit'] });
-for (const [file, loader] of [['velmar.js', 'js'], ['velmar.css', 'css']])
+for (const [file, loader] of [['velmar.js', 'js'], ['explain.js', 'js'], ['velmar.css', 'css']])
     writeFileSync(join(site, file), minified(readFileSync(join(site, file), 'utf8'), loader));
 
 
@@ -152,8 +153,9 @@ writeFileSync(join(site, 'texts.js'), `self.velmarTexts ??= ${JSON.stringify({ e
     + `self.velmarFirstViews ??= ${JSON.stringify(firstViews)};\n`
     + `self.velmarTextFiles ??= ${JSON.stringify(languageFiles)};\n${minified(readFileSync(languageScript, 'utf8'), 'js')}`);
 
-// The files the page itself loads, by the addresses it loads them at.
-const versioned = Object.fromEntries(['texts.js', 'velmar.js', 'velmar.css', 'velmar.wasm'].map(file => [file, `${file}?v=${version(file)}`]));
+// The files the page itself loads, by the addresses it loads them at (explain.js once the
+// Explain section is opened).
+const versioned = Object.fromEntries(['texts.js', 'velmar.js', 'velmar.css', 'velmar.wasm', 'explain.js'].map(file => [file, `${file}?v=${version(file)}`]));
 const options = (max, selected) => Array.from({ length: max + 1 },
     (_, n) => `<option value="${n}"${n === selected ? ' selected' : ''}>${n}</option>`).join('');
 const fields = {
@@ -175,6 +177,7 @@ const fields = {
     ...Object.fromEntries(Object.entries(english.page).map(([id, text]) => [`t_${id}`, escaped(text)])),
     textsScript: versioned['texts.js'],
     script: versioned['velmar.js'],
+    explainScript: versioned['explain.js'],
     stylesheet: versioned['velmar.css'],
     module: versioned['velmar.wasm'],
 };

@@ -54,6 +54,19 @@ export class Codec {
         for (let length; (length = exports.velmar_change_wording(this.changeWordings.length)) !== noText;)
             this.changeWordings.push(this.#text(length));
         this.minWorkableWins = exports.velmar_min_workable_wins();
+        // What a password taken apart is read with (explain): the fields by name, the
+        // password's digits, the value of each of a raw digit's bits, the schemes, and what
+        // the checksum takes the digit sum from.
+        this.fieldNames = [];
+        for (let length; (length = exports.velmar_field_name(this.fieldNames.length)) !== noText;)
+            this.fieldNames.push(this.#text(length));
+        this.passwordLength = exports.velmar_password_length();
+        this.bitValues = [0, 1, 2].map(column => exports.velmar_bit_value(column));
+        this.schemeCount = exports.velmar_scheme_count();
+        this.checksumBase = exports.velmar_checksum_base();
+        this.refusalWordings = [];
+        for (let length; (length = exports.velmar_refusal_wording(this.refusalWordings.length)) !== noText;)
+            this.refusalWordings.push(this.#text(length));
         // The numbers that name the decoders: the Decode button's reading, and File > Decode's.
         this.decoders = Object.freeze({
             password: exports.velmar_decoder_password(),
@@ -138,6 +151,58 @@ export class Codec {
         return Codec.#record(this.#exports.velmar_decode(decoder, this.#input(text)));
     }
 
+    // A password taken apart: the password box's text as the Decode button reads it, or a
+    // record's own password. { typed, password (grouped), scheme (null when the tenth digit names none),
+    // encoderScheme, positions: [{ password, key, raw, bits: [{ value, field, label, set }] }],
+    // fieldsRead, fields: [values by fieldNames], digitSum, checksumRead, checksumExpected, record (null when refused),
+    // refusal: null or { check, wording, values } }; key, raw and bits are null without a scheme,
+    // and a bit that is always 0 has field -1 and label ''.
+    explain(text) {
+        return this.#explanation(this.#exports.velmar_explain_password(this.#input(text)), true);
+    }
+
+    explainRecord({ circuit, wins, losses, kos }) {
+        return this.#explanation(this.#exports.velmar_explain_record(circuit, wins, losses, kos), false);
+    }
+
+    #explanation(check, typed) {
+        const e = this.#exports;
+        if (check < 0)
+            return null;
+        const scheme = e.velmar_explain_scheme();
+        const read = scheme >= 0;
+        return {
+            typed,
+            password: this.#text(e.velmar_explain_grouped()),
+            scheme: read ? scheme : null,
+            encoderScheme: e.velmar_explain_encoder_scheme(),
+            positions: Array.from({ length: this.passwordLength }, (_, i) => ({
+                password: e.velmar_explain_digit(i, 0),
+                key: read ? e.velmar_explain_digit(i, 1) : null,
+                raw: read ? e.velmar_explain_digit(i, 2) : null,
+                bits: read ? this.bitValues.map((value, column) => ({
+                    value,
+                    field: e.velmar_explain_bit_field(i, column),
+                    label: this.#text(e.velmar_explain_bit_label(i, column)),
+                    set: e.velmar_explain_bit_set(i, column) !== 0,
+                })) : null,
+            })),
+            // Whether the Decode button got as far as the fields: past a raw digit above 7 it
+            // reads no further.
+            fieldsRead: e.velmar_explain_fields_read() !== 0,
+            fields: this.fieldNames.map((_, field) => e.velmar_explain_field(field)),
+            digitSum: e.velmar_explain_digit_sum(),
+            checksumRead: e.velmar_explain_checksum_read(),
+            checksumExpected: e.velmar_explain_checksum_expected(),
+            record: Codec.#record(e.velmar_explain_result()),
+            refusal: check === 0 ? null : {
+                check,
+                wording: this.#text(e.velmar_explain_refusal_wording()),
+                values: [0, 1, 2].map(value => e.velmar_explain_refusal_value(value)),
+            },
+        };
+    }
+
     // The valid passwords one change away, each { password, record, change, wording, values }:
     // those of the text's digits alone first when they are valid, the rest in ascending order;
     // null when the text holds fewer than 9 or more than 11 digits. The change is velmar-cli's
@@ -202,6 +267,20 @@ export function wordsIn({ page, codec }) {
         reload: page.reload,
         needsWebAssembly: page.needsWebAssembly,
         couldNotStart: reason => format(page.couldNotStart, reason),
+        // The Explain section's words (explain.js).
+        explainCaption: password => format(page.explainCaption, password),
+        explainPosition: page.explainPosition,
+        explainPassword: page.explainPassword,
+        explainKey: page.explainKey,
+        explainRaw: page.explainRaw,
+        explainBits: values => format(page.explainBits, values),
+        explainAlwaysZero: value => format(page.explainAlwaysZero, value),
+        explainSchemeOfRecord: (...values) => format(page.explainSchemeOfRecord, ...values),
+        explainSchemeOfDigit: (...values) => format(page.explainSchemeOfDigit, ...values),
+        explainEncoderScheme: scheme => format(page.explainEncoderScheme, scheme),
+        explainSum: page.explainSum,
+        explainChecksum: (...values) => format(page.explainChecksum, ...values),
+        explainChecksumRead: checksum => format(page.explainChecksumRead, checksum),
     };
 }
 
@@ -286,6 +365,10 @@ class Page {
             this.copy(this.codec.encode(circuit, wins, losses, kos), this.words.copied, this.words.copyRefused);
         });
         element('cmdShare').addEventListener('click', () => this.share());
+        // The Explain section takes apart the password shown, or the text typed once Decode
+        // has read it (null: the record shown).
+        this.explained = null;
+        element('grpExplain').addEventListener('toggle', () => this.explain());
         addEventListener('hashchange', () => this.openAddress());
         this.filterTyping();
         if (this.openAddress())
@@ -392,6 +475,8 @@ class Page {
         this.showRepairs(null);
         this.note('');
         this.followInAddress();
+        this.explained = null;
+        this.explain();
         if (!say) {
             this.show({ verdict, why });
             return;
@@ -406,6 +491,8 @@ class Page {
         const record = this.codec.decode(text);
         if (record) {
             this.select(record, true);
+            this.explained = text;
+            this.explain();
             return;
         }
         const repairs = rankedForAPlayer(this.codec, this.codec.repair(text));
@@ -415,6 +502,29 @@ class Page {
         this.showRepairs(repairs ?? [], heading);
         this.note('');
         this.show({ verdict: this.words.codec(this.codec.refusalText), after: ` ${heading.replace(/:$/, '.')}`, refused: true });
+        this.explained = text;
+        this.explain();
+    }
+
+    // The Explain section, while it is open: its script is fetched when it is first opened, so
+    // that the first view does without it.
+    async explain() {
+        const section = element('grpExplain');
+        if (!section.open)
+            return;
+        this.explainer ??= import(new URL(section.dataset.script, document.baseURI).href);
+        let module;
+        try {
+            module = await this.explainer;
+        } catch {
+            // Offline before the worker kept it: tried again when the section next changes.
+            this.explainer = null;
+            return;
+        }
+        if (!section.open)
+            return;
+        const explanation = this.explained === null ? this.codec.explainRecord(this.record) : this.codec.explain(this.explained);
+        module.showExplanation(element('lblExplain'), explanation, this.codec, this.words);
     }
 
     // The status line shows the verdict, and under it why a record is not workable; a screen

@@ -248,3 +248,60 @@ test('repair finds nothing, in the codec\'s words, where nothing is one change a
     assert.equal(result.status, 1);
     assert.ok(result.stderr.includes(codec.nothingToRepairText), result.stderr);
 });
+
+// What the page's Explain section shows, as the module takes a password apart, in the shape of
+// velmar-cli explain --json.
+function asCli(e) {
+    const checks = ['passed', 'tenthDigit', 'rawDigit', 'checksum', 'range'];
+    const reason = r => r.wording.replace(/%(\d)/g, (whole, n) => String(r.values[n - 1]));
+    return {
+        password: e.password,
+        typed: e.typed,
+        scheme: e.scheme,
+        encoderScheme: e.fieldsRead ? e.encoderScheme : null,
+        positions: e.positions.map((p, i) => ({
+            position: i + 1, password: p.password, key: p.key, raw: p.raw,
+            bits: p.bits && p.bits.map(b => ({ value: b.value, carries: b.field < 0 ? null : b.label, set: b.set })),
+        })),
+        fields: e.fieldsRead ? Object.fromEntries(codec.fieldNames.map((name, f) => [name, e.fields[f]])) : null,
+        checksum: e.fieldsRead ? { read: e.checksumRead, expected: e.checksumExpected, digitSum: e.digitSum } : null,
+        record: e.record && { circuit: codec.circuitNames[e.record.circuit], wins: e.record.wins, losses: e.record.losses, KOs: e.record.kos },
+        status: e.record && codec.status(e.record.wins, e.record.kos),
+        refused: e.refusal && { check: checks[e.refusal.check], reason: reason(e.refusal), answer: codec.refusalText },
+    };
+}
+
+test('the page takes a password apart as velmar-cli explain does: records, typed texts and every refusal', async () => {
+    const next = random(35);
+    const records = [...allRecords()];
+    const chosen = Array.from({ length: 200 }, () => records[Math.floor(next() * records.length)]);
+    // velmar-cli takes one password's digits at most; the page reads the first ten of any text.
+    const texts = sampleTexts(2000, 35).filter(t => (t.match(/[0-9]/g) ?? []).length <= 10);
+    texts.push('134 556 4388', '534 556 4380', '134 558 4380', '334 916 4380', '134 536 4780', '134 556 4310',
+        '134 416 4420', '134 557 4380', '134 506 4380', '750 718 3391', '', 'abc');
+    const results = await runAll([
+        ...chosen.map(r => ['explain', '--json', `${r.circuit}`, `${r.wins}`, `${r.losses}`, `${r.kos}`]),
+        ...texts.map(text => ['explain', '--json', '--', text]),
+    ]);
+    const checks = new Set();
+    chosen.forEach((r, i) => {
+        assert.equal(results[i].status, 0, results[i].stderr);
+        assert.deepEqual(asCli(codec.explainRecord(r)), JSON.parse(results[i].stdout), JSON.stringify(r));
+    });
+    texts.forEach((text, i) => {
+        const result = results[chosen.length + i];
+        const explanation = codec.explain(text);
+        assert.deepEqual(asCli(explanation), JSON.parse(result.stdout), JSON.stringify(text));
+        assert.equal(result.status, explanation.record ? 0 : 1, JSON.stringify(text));
+        assert.deepEqual(explanation.record, codec.decode(text), JSON.stringify(text));
+        checks.add(explanation.refusal?.check ?? 0);
+    });
+    assert.deepEqual([...checks].sort(), [0, 1, 2, 3, 4]);
+    // Each refusal's wording is one the page has a translation for.
+    for (const text of texts) {
+        const refusal = codec.explain(text).refusal;
+        if (refusal)
+            assert.ok(codec.refusalWordings.includes(refusal.wording), refusal.wording);
+    }
+    assert.equal(codec.explainRecord({ circuit: 0, wins: codec.maxWins + 1, losses: 0, kos: 0 }), null);
+});

@@ -995,6 +995,167 @@ test('Chromium finds the page installable as an app, with icons for every system
     }
 });
 
+// The Explain section as the page shows it: caption, the column headers, and for each row its
+// header and cells, a bit's cell as its chips' texts ("C4=1"), and the lines under the table.
+const explained = page => page.$eval('#lblExplain', section => {
+    const table = section.querySelector('table');
+    return {
+        caption: table?.caption.textContent,
+        columns: table ? [...table.tHead.rows[0].cells].map(c => [c.tagName, c.scope, c.textContent]) : null,
+        rows: table ? [...table.tBodies[0].rows].map(row => [...row.cells].map(c => (c.classList.contains('bits')
+            ? [...c.querySelectorAll('.bit')].map(b => [...b.childNodes].filter(n => !n.classList?.contains('unseen')).map(n => n.textContent).join(''))
+            : `${c.tagName} ${c.scope || ''} ${c.textContent}`.replace(/ +/g, ' ')))) : null,
+        lines: [...section.querySelectorAll(':scope > p, :scope > ul')].map(e => e.textContent),
+    };
+});
+
+// What the section should show for an explanation, from the codec.
+function expectedRows(explanation) {
+    return explanation.positions.map((p, i) => [`TH row ${i + 1}`, `TD ${p.password}`,
+        ...(p.bits ? [`TD ${p.key}`, `TD ${p.raw}`, p.bits.map(b => `${b.field < 0 ? '\u2013' : b.label}=${b.set ? 1 : 0}`)] : [])]);
+}
+
+async function openExplain(page) {
+    await page.click('#grpExplain summary');
+    await page.waitForSelector('#lblExplain table');
+}
+
+test('the Explain section, closed at first and fetched only when opened, takes apart the password shown and follows every change', { timeout }, async () => {
+    const page = await openPage();
+    const fetched = () => requests.filter(url => new URL(url).pathname.endsWith('/explain.js'));
+    const before = fetched().length;
+    assert.equal(await page.$eval('#grpExplain', d => d.open), false);
+    assert.equal(fetched().length, before, 'the first view fetches no explanation');
+    await openExplain(page);
+    assert.equal(fetched().length, before + 1);
+
+    // The record shown: Minor 0 0 0.
+    const start = codec.explainRecord(startingRecord);
+    let shownNow = await explained(page);
+    assert.equal(shownNow.caption, `What each digit of ${passwordOf(0, 0, 0, 0)} carries`);
+    assert.deepEqual(shownNow.columns, [['TH', 'col', 'Digit'], ['TH', 'col', 'Shown'], ['TH', 'col', 'Key'], ['TH', 'col', 'Raw'], ['TH', 'col', 'Bits 4 2 1']]);
+    assert.deepEqual(shownNow.rows, expectedRows(start));
+    assert.deepEqual(shownNow.rows[0][4], ['C4=1', 'W7=0', 'W6=0']);
+    assert.deepEqual(shownNow.lines, ['Scheme 0 = (circuit 0 + losses 0) modulo 3.', 'Shown = raw + key, modulo 10.',
+        'wins 0KOs 0checksum 63circuit 0losses 0', 'Checksum: 63 - digit sum 0 of wins, losses and KOs = 63.',
+        'Minor, wins 0, losses 0, KOs 0. Password Not Workable.']);
+
+    // A choice: the section follows.
+    await page.select('#cboWins', '45');
+    await page.select('#cboLoss', '1');
+    await page.select('#cboKO', '12');
+    await page.click('#optTitle1');
+    await page.waitForFunction(p => document.querySelector('#lblExplain caption')?.textContent.includes(p), {}, passwordOf(1, 45, 1, 12));
+    shownNow = await explained(page);
+    assert.deepEqual(shownNow.rows, expectedRows(codec.explainRecord({ circuit: 1, wins: 45, losses: 1, kos: 12 })));
+    assert.equal(shownNow.lines[0], 'Scheme 2 = (circuit 1 + losses 1) modulo 3.');
+    assert.equal(shownNow.lines.at(-1), 'Major, wins 45, losses 1, KOs 12. Password Valid.');
+
+    // A typed password that Decode accepts, built under another scheme than the encoder's: the
+    // section takes apart what was typed, while the box shows the encoder's password.
+    await clearAndType(page, '750 718 3391');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.querySelector('#lblExplain caption')?.textContent.includes('750 718 3391'));
+    shownNow = await explained(page);
+    assert.deepEqual(shownNow.rows, expectedRows(codec.explain('750 718 3391')));
+    assert.deepEqual(shownNow.lines.slice(0, 3), ['Scheme 1, named by digit 10: 1 = key 7 + raw 4.', 'Shown = raw + key, modulo 10.',
+        'For this record the encoder picks scheme 0.']);
+    assert.equal(shownNow.lines.at(-2), 'Checksum read: 63.');
+    assert.equal((await shown(page)).password, passwordOf(0, 0, 0, 0));
+
+    // Refused: each check in its words, the digits read so far still shown.
+    for (const [text, reason, columns] of [
+        ['134 558 4380', 'Checksum read 63, expected 62.', 5],
+        ['534 556 4380', 'Digit 1: raw digit 8 is above 7.', 5],
+        ['134 556 4388', 'Digit 10 is 8, which names no scheme.', 2],
+        ['334 916 4380', 'Wins 100 is above 99.', 5],
+    ]) {
+        await clearAndType(page, text);
+        await page.keyboard.press('Enter');
+        await page.waitForFunction(t => document.querySelector('#lblExplain caption')?.textContent.includes(t), {}, text);
+        shownNow = await explained(page);
+        assert.equal(shownNow.lines.at(-1), reason, text);
+        assert.equal(shownNow.columns.length, columns, text);
+        assert.deepEqual(shownNow.rows, expectedRows(codec.explain(text)), text);
+    }
+    // Closed, it stays closed through changes; opened again, it shows the record chosen since.
+    await page.click('#grpExplain summary');
+    await page.click('#mnuReset');
+    await page.click('#grpExplain summary');
+    await page.waitForFunction(p => document.querySelector('#lblExplain caption')?.textContent.includes(p), {}, passwordOf(0, 0, 0, 0));
+    assert.equal(fetched().length, before + 1, 'the explanation is fetched once');
+    await page.close();
+});
+
+test('the Explain section is a table a screen reader reads by its headers', { timeout }, async () => {
+    const page = await openPage();
+    await openExplain(page);
+    assert.deepEqual(await axeViolations(page), []);
+    // A bit that is always 0 is a dash to the eye and words to a screen reader.
+    assert.deepEqual(await page.$$eval('#lblExplain .bit.none', bits => bits.map(b => [b.firstChild.getAttribute('aria-hidden'), b.lastChild.className, b.lastChild.textContent])).then(b => b[0]),
+        ['true', 'unseen', 'unused bit, 0']);
+    if (isChromium) {
+        const cdp = await page.createCDPSession();
+        const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+        const visible = nodes.filter(n => !n.ignored);
+        const names = role => visible.filter(n => n.role?.value === role).map(n => n.name?.value);
+        assert.deepEqual(names('table'), [`What each digit of ${passwordOf(0, 0, 0, 0)} carries`]);
+        assert.deepEqual(names('columnheader'), ['Digit', 'Shown', 'Key', 'Raw', 'Bits 4 2 1']);
+        assert.deepEqual(names('rowheader'), Array.from({ length: 10 }, (_, i) => String(i + 1)));
+        assert.equal(names('row').length, 11);
+    }
+    await page.close();
+});
+
+for (const colorScheme of ['light', 'dark']) {
+    test(`${colorScheme}: the Explain section is whole at 320 pixels with twice the text, and its colours read with AA contrast`, { timeout }, async () => {
+        for (const [width, textPercent, language = 'en'] of [[320, 200], [320, 200, 'de'], [360, 100], [1280, 100]]) {
+            const where = `${width} pixels, ${textPercent} % text, ${language}`;
+            const page = await openPage({ viewport: { width, height: 800 }, textPercent, colorScheme,
+                url: language === 'en' ? undefined : `${server.url}?lang=${language}` });
+            await openExplain(page);
+            // A refused password shows every kind of line, a bit set where it must not be too.
+            await clearAndType(page, '134 557 4381');
+            await page.keyboard.press('Enter');
+            await page.waitForFunction(() => document.querySelector('#lblExplain caption')?.textContent.includes('134 557 4381'));
+            for (const text of ['134 557 4380', '134 558 4380']) {
+                const layout = await page.evaluate(() => {
+                    const edge = document.getElementById('lblExplain').getBoundingClientRect();
+                    const outside = [...document.querySelectorAll('#grpExplain *')].filter(e => {
+                        const r = e.getBoundingClientRect();
+                        return r.width > 0 && !e.classList.contains('unseen') && (r.left < edge.left - 0.5 || r.right > edge.right + 0.5);
+                    }).map(e => `${e.tagName}.${e.className} ${e.textContent}`);
+                    const opaque = element => {
+                        for (let e = element; e; e = e.parentElement) {
+                            const color = getComputedStyle(e).backgroundColor;
+                            if (!/rgba\(.*, 0\)$/.test(color) && color !== 'transparent')
+                                return color;
+                        }
+                        return getComputedStyle(document.documentElement).backgroundColor;
+                    };
+                    const pairs = [...document.querySelectorAll('#grpExplain caption, #grpExplain th, #grpExplain td.digit, #grpExplain .bit, #grpExplain p, #grpExplain li')]
+                        .map(e => ({ what: `${e.tagName}.${e.className} ${e.textContent}`, fg: getComputedStyle(e).color, bg: opaque(e) }));
+                    // A bit's frame, and a field's mark in the list, against what is around it.
+                    const frames = [...document.querySelectorAll('#grpExplain .bit:not(.none), #grpExplain li')]
+                        .map(e => ({ what: `frame of ${e.className} ${e.textContent}`, fg: getComputedStyle(e)[e.tagName === 'LI' ? 'borderLeftColor' : 'borderTopColor'], bg: opaque(e.parentElement) }));
+                    return { outside, pairs, frames, scrollWidth: document.documentElement.scrollWidth };
+                });
+                assert.deepEqual(layout.outside, [], where);
+                assert.ok(layout.scrollWidth <= width, `${where}: the page scrolls sideways: ${layout.scrollWidth}`);
+                assert.ok(layout.pairs.length > 50, where);
+                for (const { what, fg, bg } of layout.pairs)
+                    assert.ok(contrast(fg, bg) >= 4.5, `${where}: ${what}: ${fg} on ${bg} is ${contrast(fg, bg).toFixed(2)}:1`);
+                for (const { what, fg, bg } of layout.frames)
+                    assert.ok(contrast(fg, bg) >= 3, `${where}: ${what}: ${fg} on ${bg} is ${contrast(fg, bg).toFixed(2)}:1`);
+                await clearAndType(page, text);
+                await page.keyboard.press('Enter');
+                await page.waitForFunction(t => document.querySelector('#lblExplain caption')?.textContent.includes(t), {}, text);
+            }
+            await page.close();
+        }
+    });
+}
+
 test('no request leaves the page\'s origin, and nothing is reported on the console', { timeout }, async () => {
     const page = await openPage();
     await page.close();
@@ -1053,6 +1214,8 @@ test('once opened, the page opens and works with the server stopped', { timeout,
     await another.reload();
     await takenOver(another);
     expectRecord(await shown(another), 1, 4, 1, 0);
+    // The Explain section's script was kept too.
+    await openExplain(another);
     assert.equal(server.requests.length, served);
     await another.close();
     await page.close();

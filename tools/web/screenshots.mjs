@@ -3,7 +3,8 @@
 // phone with twice the usual text size, and a desktop, each light and dark, each after a
 // password was typed and decoded (accepted on the phones, the About section open on the
 // first, refused with its repairs on the desktop); and a phone in German and in Japanese, as a
-// browser set to the language opens it, at a record that is not workable.
+// browser set to the language opens it, at a record that is not workable; and the Explain
+// section open after a decode, on a phone and on the smallest phone with twice the text.
 //   node tools/web/screenshots.mjs SITE OUTPUT_FOLDER
 // Needs puppeteer-core from tests/web (tests/web/npm-ci.sh).
 import { join } from 'node:path';
@@ -41,6 +42,40 @@ try {
             await sleep(300);
             const file = join(output, `${shot.name}-${colorScheme}.png`);
             await page.screenshot({ path: file, fullPage: shot.name !== 'web-desktop' });
+            console.log(file);
+            await context.close();
+        }
+    }
+    // The Explain section, open after a password was typed and decoded: on a phone, and on the
+    // smallest phone with twice the text, the section alone.
+    for (const shot of [
+        { name: 'web-explain', viewport: { width: 360, height: 740, deviceScaleFactor: 2 }, password: '380 456 8809' },
+        { name: 'web-explain-320-text-200', viewport: { width: 320, height: 640, deviceScaleFactor: 2 }, textPercent: 200, password: '380 456 8809' },
+    ]) {
+        for (const colorScheme of ['light', 'dark']) {
+            const context = await browser.createBrowserContext();
+            const page = await context.newPage();
+            await page.setViewport(shot.viewport);
+            await look(page, { textPercent: shot.textPercent, colorScheme });
+            await page.goto(server.url);
+            await page.waitForFunction(() => document.getElementById('txtPW').value !== '');
+            await page.click('#grpExplain summary');
+            await page.focus('#txtPW');
+            await chord(page, 'Control+A');
+            await page.keyboard.type(shot.password);
+            await page.keyboard.press('Enter');
+            await page.waitForSelector('#lblExplain table');
+            await sleep(300);
+            const file = join(output, `${shot.name}-${colorScheme}.png`);
+            // The whole page in the viewport, so that the section is drawn as it is laid out.
+            const height = await page.evaluate(() => document.documentElement.scrollHeight);
+            await page.setViewport({ ...shot.viewport, height });
+            await sleep(300);
+            const clip = await page.$eval('#grpExplain', e => {
+                const r = e.getBoundingClientRect();
+                return { x: r.left + scrollX, y: r.top + scrollY, width: r.width, height: r.height };
+            });
+            await page.screenshot({ path: file, clip });
             console.log(file);
             await context.close();
         }
