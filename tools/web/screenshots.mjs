@@ -4,7 +4,7 @@
 // password was typed and decoded (accepted on the phones, the About section open on the
 // first, refused with its repairs on the desktop); and a phone in German and in Japanese, as a
 // browser set to the language opens it, at a record that is not workable; and the Explain
-// section open after a decode, on a phone and on the smallest phone with twice the text.
+// section open on a phone after a decode.
 //   node tools/web/screenshots.mjs SITE OUTPUT_FOLDER
 // Needs puppeteer-core from tests/web (tests/web/npm-ci.sh).
 import { join } from 'node:path';
@@ -46,17 +46,16 @@ try {
             await context.close();
         }
     }
-    // The Explain section, open after a password was typed and decoded: on a phone, and on the
-    // smallest phone with twice the text, the section alone.
+    // The Explain section alone, open on a phone after a password was typed and decoded. (A
+    // larger text size is lost when the viewport grows to take the section whole.)
     for (const shot of [
         { name: 'web-explain', viewport: { width: 360, height: 740, deviceScaleFactor: 2 }, password: '380 456 8809' },
-        { name: 'web-explain-320-text-200', viewport: { width: 320, height: 640, deviceScaleFactor: 2 }, textPercent: 200, password: '380 456 8809' },
     ]) {
         for (const colorScheme of ['light', 'dark']) {
             const context = await browser.createBrowserContext();
             const page = await context.newPage();
             await page.setViewport(shot.viewport);
-            await look(page, { textPercent: shot.textPercent, colorScheme });
+            await look(page, { colorScheme });
             await page.goto(server.url);
             await page.waitForFunction(() => document.getElementById('txtPW').value !== '');
             await page.click('#grpExplain summary');
