@@ -4,8 +4,25 @@
 // digit, the scheme's key digit, the raw digit, and the field bit each of the raw digit's bits
 // carries, coloured by its field and with its value written beside its label. Then the scheme
 // and why, the fields and the checksum's sum, and for a refused password the check that
-// refused it. Loaded only when a reader opens the section, so that the first view does not
-// carry it.
+// refused it. Loaded only when a reader opens the section, with its stylesheet (explain.css)
+// and its words in every language, so that the first view carries none of them.
+
+// The section's words in each language ({ page, codec } by language), which the build puts
+// here (site.mjs).
+const sectionTexts = {} /* {{sectionTexts}} */;
+
+// The stylesheet, from the address index.html names with its version; the section is drawn
+// once it has loaded (or failed to).
+const styled = new Promise(resolve => {
+    const address = document.getElementById('grpExplain')?.dataset.style;
+    if (!address) {
+        resolve();
+        return;
+    }
+    const link = Object.assign(document.createElement('link'), { rel: 'stylesheet', href: new URL(address, document.baseURI).href });
+    link.onload = link.onerror = () => resolve();
+    document.head.append(link);
+});
 
 const make = (tag, className, ...children) => {
     const e = document.createElement(tag);
@@ -17,6 +34,32 @@ const make = (tag, className, ...children) => {
 
 // A text with its placeholders (%1, %2...) filled, in one pass, as velmar.js fills them.
 const format = (text, ...values) => text.replace(/%(\d)/g, (whole, n) => (n >= 1 && n <= values.length ? String(values[n - 1]) : whole));
+
+// The section's words in the page's language, with the page's own (words: velmar.js's
+// wordsIn) for what the section shares with the rest of the page.
+function sectionWords(words) {
+    const english = sectionTexts.en ?? { page: {}, codec: {} };
+    const { page, codec } = sectionTexts[globalThis.velmarPage?.language] ?? english;
+    const text = id => page[id] ?? english.page[id] ?? id;
+    const formatted = id => (...values) => format(text(id), ...values);
+    return {
+        codec: english => codec[english] ?? words.codec(english),
+        record: words.record,
+        explainCaption: formatted('explainCaption'),
+        explainPosition: text('explainPosition'),
+        explainPassword: text('explainPassword'),
+        explainKey: text('explainKey'),
+        explainRaw: text('explainRaw'),
+        explainBits: formatted('explainBits'),
+        explainAlwaysZero: formatted('explainAlwaysZero'),
+        explainSchemeOfRecord: formatted('explainSchemeOfRecord'),
+        explainSchemeOfDigit: formatted('explainSchemeOfDigit'),
+        explainEncoderScheme: formatted('explainEncoderScheme'),
+        explainSum: text('explainSum'),
+        explainChecksum: formatted('explainChecksum'),
+        explainChecksumRead: formatted('explainChecksumRead'),
+    };
+}
 
 // A text of the codec's as a sentence of the page's.
 const sentence = text => text.charAt(0).toUpperCase() + text.slice(1) + (/[.!?:\u3002\uff01\uff1f]$/.test(text) ? '' : '.');
@@ -82,10 +125,12 @@ function lines(explanation, codec, words) {
 }
 
 // Shows the explanation in place of what the section showed before.
-export function showExplanation(container, explanation, codec, words) {
+export async function showExplanation(container, explanation, codec, pageWords) {
+    await styled;
     if (explanation === null) {
         container.replaceChildren();
         return;
     }
+    const words = sectionWords(pageWords);
     container.replaceChildren(table(explanation, codec, words), ...lines(explanation, codec, words));
 }

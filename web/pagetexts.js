@@ -67,6 +67,7 @@ var pageTexts = {
     needsWebAssembly: QT_TRANSLATE_NOOP('VelmarWeb', 'This page needs WebAssembly, which this browser does not offer, so it cannot encode or decode.'),
     //: Web page: the status line when the page failed to start; %1 is the browser's reason.
     couldNotStart: QT_TRANSLATE_NOOP('VelmarWeb', 'The page could not start: %1'),
+    // The Explain section's own texts (explain...) go with its script, explain.js (site.mjs).
     //: Web page: the heading of the section, closed at first, that takes the password shown
     //: apart: what each of its ten digits carries.
     explain: QT_TRANSLATE_NOOP('VelmarWeb', 'Explain'),

@@ -3,6 +3,7 @@
 //   - index.html gets the controls and the starting record's password and verdict, as the
 //     codec gives them, so that the browser's parser makes the first frame and the module,
 //     once loaded, takes over what is there instead of building it;
+//   - explain.js, the Explain section's script, gets the section's texts in every language;
 //   - each file the page loads is named with its contents' version (velmar.js?v=...), so that
 //     a new release's page never runs with an older release's files;
 //   - texts-LANG.js gets the page's texts in each language of the window's catalogues, the
@@ -61,8 +62,14 @@ const withoutAccessKey = text => text.replace(/\s*\(&[^&]\)/, '').replace(/&(.)/
 
 // The codec's texts that the page shows, in the window's context for them (ui/CodecTexts.h).
 const codecTexts = [...codec.circuitNames, codec.status(codec.minWorkableWins, 0), codec.status(0, 0),
-    codec.refusalText, codec.nothingToRepairText, codec.repairNeedsText, ...codec.changeWordings,
-    ...codec.refusalWordings, ...codec.fieldNames];
+    codec.refusalText, codec.nothingToRepairText, codec.repairNeedsText, ...codec.changeWordings];
+
+// The Explain section's words (pagetexts.js's explain... texts, but for the section's heading,
+// and the codec's words for the fields and the refusals) travel with its script, explain.js, in
+// every language: only a reader who opens the section loads them.
+const isSectionText = id => id.startsWith('explain') && id !== 'explain';
+const sectionCodecTexts = [...codec.fieldNames, ...codec.refusalWordings];
+const sectionTexts = {};
 
 // The one-line description, which the About section says: in English as the build's identity
 // has it (the page's description), in each other language as the desktop entry and the
@@ -87,8 +94,13 @@ for (const language of languages) {
             missing.push(`${language}: ${what} ${JSON.stringify(english)}`);
         return translation ?? english;
     };
-    const page = Object.fromEntries(Object.entries(pageTexts).map(([id, { context, text, comment }]) =>
+    const allPage = Object.fromEntries(Object.entries(pageTexts).map(([id, { context, text, comment }]) =>
         [id, withoutAccessKey(look(context, text, 'the page\'s', comment))]));
+    const page = Object.fromEntries(Object.entries(allPage).filter(([id]) => !isSectionText(id)));
+    sectionTexts[language] = {
+        page: Object.fromEntries(Object.entries(allPage).filter(([id]) => isSectionText(id))),
+        codec: Object.fromEntries(sectionCodecTexts.map(text => [text, look('frmVelmar', text, 'the codec\'s')])),
+    };
     if (summaries[language] === undefined)
         missing.push(`${language}: the description`);
     page.summary = fullStop(summaries[language] ?? summaries.en);
@@ -108,7 +120,13 @@ const version = file => createHash('sha256').update(readFileSync(join(site, file
 const minified = (text, loader) => execFileSync(process.env.VELMAR_ESBUILD || 'esbuild',
     ['--minify', '--target=es2022', '--legal-comments=none', '--log-level=warning', `--loader=${loader}`],
     { input: text, encoding: 'utf8', stdio: ['pipe', 'pipe', 'inherit'] });
-for (const [file, loader] of [['velmar.js', 'js'], ['explain.js', 'js'], ['velmar.css', 'css']])
+// explain.js is written from its source beside this script, each run, with the texts of this one.
+const sectionScript = readFileSync(new URL('explain.js', import.meta.url), 'utf8');
+const sectionTextsMark = '{} /* {{sectionTexts}} */';
+if (!sectionScript.includes(sectionTextsMark))
+    throw new Error(`explain.js: no ${sectionTextsMark} for the section's texts`);
+writeFileSync(join(site, 'explain.js'), sectionScript.replace(sectionTextsMark, JSON.stringify(sectionTexts)));
+for (const [file, loader] of [['velmar.js', 'js'], ['explain.js', 'js'], ['velmar.css', 'css'], ['explain.css', 'css']])
     writeFileSync(join(site, file), minified(readFileSync(join(site, file), 'utf8'), loader));
 
 
@@ -133,13 +151,13 @@ for (const language of languages.filter(code => code !== 'en')) {
     writeFileSync(join(site, file), `self.velmarTexts[${JSON.stringify(language)}] = ${JSON.stringify(texts[language])};\n`);
     languageFiles[language] = `${file}?v=${version(file)}`;
 }
-// What the first view shows in each other language: the texts of the elements outside the About
-// section's body (the page's labels, the circuits' names) and the starting verdict, so that it
-// shows in its reader's language without waiting for that language's file.
+// What the first view shows in each other language: the texts of the elements outside the
+// closed sections' bodies (About's; the page's labels, the circuits' names) and the starting
+// verdict, so that it shows in its reader's language without waiting for that language's file.
 const template = readFileSync(indexTemplate, 'utf8');
-const aboutBody = template.slice(template.indexOf('</summary>'), template.indexOf('</details>'));
+const closedBodies = [...template.matchAll(/<\/summary>([\s\S]*?)<\/details>/g)].map(([, body]) => body).join('\n');
 const firstViewKeys = [...template.matchAll(/data-text="(\w+)"/g)].map(([, id]) => id)
-    .filter(id => !aboutBody.includes(`data-text="${id}"`));
+    .filter(id => !closedBodies.includes(`data-text="${id}"`));
 const firstViews = Object.fromEntries(Object.keys(languageFiles).map(language => {
     const { page, codec: inLanguage, first } = texts[language];
     return [language, {
@@ -153,9 +171,9 @@ writeFileSync(join(site, 'texts.js'), `self.velmarTexts ??= ${JSON.stringify({ e
     + `self.velmarFirstViews ??= ${JSON.stringify(firstViews)};\n`
     + `self.velmarTextFiles ??= ${JSON.stringify(languageFiles)};\n${minified(readFileSync(languageScript, 'utf8'), 'js')}`);
 
-// The files the page itself loads, by the addresses it loads them at (explain.js once the
-// Explain section is opened).
-const versioned = Object.fromEntries(['texts.js', 'velmar.js', 'velmar.css', 'velmar.wasm', 'explain.js'].map(file => [file, `${file}?v=${version(file)}`]));
+// The files the page itself loads, by the addresses it loads them at (explain.js and
+// explain.css once the Explain section is opened).
+const versioned = Object.fromEntries(['texts.js', 'velmar.js', 'velmar.css', 'velmar.wasm', 'explain.js', 'explain.css'].map(file => [file, `${file}?v=${version(file)}`]));
 const options = (max, selected) => Array.from({ length: max + 1 },
     (_, n) => `<option value="${n}"${n === selected ? ' selected' : ''}>${n}</option>`).join('');
 const fields = {
@@ -178,6 +196,7 @@ const fields = {
     textsScript: versioned['texts.js'],
     script: versioned['velmar.js'],
     explainScript: versioned['explain.js'],
+    explainStyle: versioned['explain.css'],
     stylesheet: versioned['velmar.css'],
     module: versioned['velmar.wasm'],
 };
@@ -196,11 +215,15 @@ const release = createHash('sha256').update(withoutRelease)
 writeFileSync(join(site, 'index.html'), filled(readFileSync(indexTemplate, 'utf8'), { ...fields, release }));
 
 // The service worker keeps the page's own address and what its first view loads; the PNG icons
-// are for installing it, which needs the network anyway.
-const files = ['./', ...Object.values(versioned).map(address => `./${address}`), ...kept.map(file => `./${file}`)];
+// are for installing it, which needs the network anyway. The Explain section's files it keeps
+// once the section is opened.
+const sectionFiles = ['explain.js', 'explain.css'];
+const files = ['./', ...Object.entries(versioned).filter(([file]) => !sectionFiles.includes(file)).map(([, address]) => `./${address}`),
+    ...kept.map(file => `./${file}`)];
 writeFileSync(join(site, 'sw.js'), filled(readFileSync(swTemplate, 'utf8'), {
     release,
     files: files.map(address => `    '${address}',`).join('\n'),
+    sectionFiles: sectionFiles.map(file => `    './${versioned[file]}',`).join('\n'),
     languageFiles: Object.values(languageFiles).map(address => `    './${address}',`).join('\n'),
 }));
 

@@ -24,11 +24,16 @@ const files = [
 const languageFiles = [
 {{languageFiles}}
 ];
+// The Explain section's script and stylesheet: kept once a reader opens the section, so that a
+// first visit does not fetch them and the section opens offline once it has been opened.
+const sectionFiles = [
+{{sectionFiles}}
+];
 // How long the page's own address waits for the server before the kept copy answers.
 const patience = 4000;
 
 const scope = new URL(self.registration.scope);
-const kept = new Set([...files, ...languageFiles].map(file => new URL(file, scope).href));
+const kept = new Set([...files, ...languageFiles, ...sectionFiles].map(file => new URL(file, scope).href));
 const keep = (cache, address) => cache.match(address)
     .then(found => found ?? cache.add(new Request(address, { cache: 'no-cache' })));
 const isPage = url => url.origin === scope.origin

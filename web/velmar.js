@@ -267,20 +267,6 @@ export function wordsIn({ page, codec }) {
         reload: page.reload,
         needsWebAssembly: page.needsWebAssembly,
         couldNotStart: reason => format(page.couldNotStart, reason),
-        // The Explain section's words (explain.js).
-        explainCaption: password => format(page.explainCaption, password),
-        explainPosition: page.explainPosition,
-        explainPassword: page.explainPassword,
-        explainKey: page.explainKey,
-        explainRaw: page.explainRaw,
-        explainBits: values => format(page.explainBits, values),
-        explainAlwaysZero: value => format(page.explainAlwaysZero, value),
-        explainSchemeOfRecord: (...values) => format(page.explainSchemeOfRecord, ...values),
-        explainSchemeOfDigit: (...values) => format(page.explainSchemeOfDigit, ...values),
-        explainEncoderScheme: scheme => format(page.explainEncoderScheme, scheme),
-        explainSum: page.explainSum,
-        explainChecksum: (...values) => format(page.explainChecksum, ...values),
-        explainChecksumRead: checksum => format(page.explainChecksumRead, checksum),
     };
 }
 
@@ -512,7 +498,16 @@ class Page {
         const section = element('grpExplain');
         if (!section.open)
             return;
-        this.explainer ??= import(new URL(section.dataset.script, document.baseURI).href);
+        if (!this.explainer) {
+            this.explainer = import(new URL(section.dataset.script, document.baseURI).href);
+            // The worker keeps the section's files once it has been opened, for use offline.
+            if ('serviceWorker' in navigator) {
+                navigator.serviceWorker.ready.then(registration => {
+                    for (const file of [section.dataset.script, section.dataset.style])
+                        registration.active?.postMessage({ keep: file });
+                });
+            }
+        }
         let module;
         try {
             module = await this.explainer;
@@ -524,7 +519,7 @@ class Page {
         if (!section.open)
             return;
         const explanation = this.explained === null ? this.codec.explainRecord(this.record) : this.codec.explain(this.explained);
-        module.showExplanation(element('lblExplain'), explanation, this.codec, this.words);
+        await module.showExplanation(element('lblExplain'), explanation, this.codec, this.words);
     }
 
     // The status line shows the verdict, and under it why a record is not workable; a screen

@@ -1114,6 +1114,8 @@ for (const colorScheme of ['light', 'dark']) {
             const page = await openPage({ viewport: { width, height: 800 }, textPercent, colorScheme,
                 url: language === 'en' ? undefined : `${server.url}?lang=${language}` });
             await openExplain(page);
+            // The section speaks the page's language.
+            assert.ok((await explained(page)).caption.startsWith(language === 'de' ? 'Was jede Ziffer von' : 'What each digit of'), where);
             // A refused password shows every kind of line, a bit set where it must not be too.
             await clearAndType(page, '134 557 4381');
             await page.keyboard.press('Enter');
@@ -1169,6 +1171,14 @@ test('no request leaves the page\'s origin, and nothing is reported on the conso
 test('once opened, the page opens and works with the server stopped', { timeout, skip: isWebKit && 'in WebKit, after the file\'s other tests in the same browser, a page opened with the server stopped fails, not yet understood (alone it passes, and the release test checks the page offline there): not yet run in WebKit' }, async () => {
     const page = await openPage();
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    // The Explain section, once opened, has the worker keep its files.
+    await openExplain(page);
+    await page.waitForFunction(async () => {
+        const kept = [];
+        for (const name of await caches.keys())
+            kept.push(...(await (await caches.open(name)).keys()).map(request => new URL(request.url).pathname));
+        return kept.includes('/explain.js') && kept.includes('/explain.css');
+    }, { polling: 200, timeout: 30_000 });
     // A page opened in German has the worker keep the German texts, and only those.
     const german = await openPage({ url: `${server.url}?lang=de` });
     const keptTexts = () => german.evaluate(async () => {
