@@ -45,11 +45,12 @@ self.addEventListener('install', event => {
     event.waitUntil(caches.open(cacheName).then(keepFiles).then(() => self.skipWaiting()));
 });
 
-// A browser may drop the kept files and keep the worker (Safari's private browsing keeps them
+// A browser may empty the kept files and keep the worker (Safari's private browsing keeps them
 // in memory and empties them once the site's last page has closed): the next visit with a
-// network keeps them again, so that the page opens offline after it.
-const keepAgainIfDropped = () => caches.open(cacheName)
-    .then(cache => cache.match('./').then(found => found ?? keepFiles(cache)))
+// network keeps them again, so that the page opens offline after it. (A release's files that
+// a newer release has deleted stay deleted.)
+const keepAgainIfDropped = () => caches.has(cacheName)
+    .then(kept => kept && caches.open(cacheName).then(cache => cache.match('./').then(found => found ?? keepFiles(cache))))
     .catch(() => {});
 
 self.addEventListener('activate', event => {

@@ -1251,8 +1251,13 @@ test('a visit online keeps the page\'s files again when the browser has dropped 
             return count;
         });
         await page.waitForFunction(async () => (await caches.keys()).length > 0);
-        // The browser drops what the worker keeps, and keeps the worker.
-        await page.evaluate(async () => { await Promise.all((await caches.keys()).map(name => caches.delete(name))); });
+        // The browser empties what the worker keeps, and keeps the worker.
+        await page.evaluate(async () => {
+            for (const name of await caches.keys()) {
+                const cache = await caches.open(name);
+                await Promise.all((await cache.keys()).map(request => cache.delete(request)));
+            }
+        });
         assert.equal(await keptFiles(), 0);
         await page.reload();
         await takenOver(page);

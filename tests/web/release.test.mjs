@@ -81,10 +81,13 @@ async function visit(page, url) {
     return page.evaluate(() => document.documentElement.dataset.release);
 }
 
-// The release the worker keeps and answers with: the page can ask it.
+// The release the worker keeps and answers with: the page can ask it. (A worker that a new
+// one is replacing may not answer: null after a few seconds, and the question can be asked
+// again.)
 const keptRelease = page => page.evaluate(() => new Promise(resolve => {
     navigator.serviceWorker.addEventListener('message', event => resolve(event.data.release), { once: true });
     navigator.serviceWorker.controller.postMessage('release');
+    setTimeout(() => resolve(null), 5000);
 }));
 
 // A worker installs a release by fetching all its files, which takes a while on a busy machine.
