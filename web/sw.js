@@ -50,7 +50,7 @@ self.addEventListener('install', event => {
 // network keeps them again, so that the page opens offline after it. (A release's files that
 // a newer release has deleted stay deleted.)
 const keepAgainIfDropped = () => caches.has(cacheName)
-    .then(kept => kept && caches.open(cacheName).then(cache => cache.match('./').then(found => found ?? keepFiles(cache))))
+    .then(still => still && caches.open(cacheName).then(cache => cache.match('./').then(found => found ?? keepFiles(cache))))
     .catch(() => {});
 
 self.addEventListener('activate', event => {
