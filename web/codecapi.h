@@ -95,6 +95,11 @@ VELMAR_EXPORT(velmar_repair_change_value) int32_t velmar_repair_change_value(int
 // past the last.
 VELMAR_EXPORT(velmar_change_wording) uint32_t velmar_change_wording(int32_t number);
 
+// The Explain section's functions, from here to the end, are a module of their own
+// (explain.wasm, explainapi.cpp), which the page fetches when a reader first opens the section,
+// so that the first view does without them; it has its own input and output buffers, as
+// above (velmar_input, velmar_input_capacity, velmar_output).
+//
 // A password taken apart (codec/explain.h) and kept until the next of these two calls: a
 // record's own password, or the input buffer's first length bytes as the Decode button reads
 // them. Each returns the check that refuses the password: 0 when every check passes, then in

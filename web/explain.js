@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The page's Explain section: a password taken apart, as the codec gives it (Codec.explain and
-// Codec.explainRecord in velmar.js), drawn as a table with a row for each digit: the password
+// The page's Explain section: a password taken apart, as the codec gives it through the
+// section's own module (explain.wasm, Explainer below), drawn as a table with a row for each digit: the password
 // digit, the scheme's key digit, the raw digit, and the field bit each of the raw digit's bits
 // carries, coloured by its field and with its value written beside its label. Then the scheme
 // and why, the fields and the checksum's sum, and for a refused password the check that
@@ -13,7 +13,7 @@ const sectionTexts = {} /* {{sectionTexts}} */;
 
 // The stylesheet, from the address index.html names with its version; the section is drawn
 // once it has loaded (or failed to).
-const styled = new Promise(resolve => {
+const styled = typeof document === 'undefined' ? Promise.resolve() : new Promise(resolve => {
     const address = document.getElementById('grpExplain')?.dataset.style;
     if (!address) {
         resolve();
@@ -34,6 +34,77 @@ const make = (tag, className, ...children) => {
 
 // A text with its placeholders (%1, %2...) filled, in one pass, as velmar.js fills them.
 const format = (text, ...values) => text.replace(/%(\d)/g, (whole, n) => (n >= 1 && n <= values.length ? String(values[n - 1]) : whole));
+
+// The Explain section's module (explain.wasm, codecapi.h), on the page's Module class
+// (velmar.js), which the page hands over: what it is read with (the fields by name, the
+// password's digits, the value of each of a raw digit's bits, the schemes, what the checksum
+// takes the digit sum from, every wording of a refusal), and a password taken apart, the
+// password box's text as the Decode button reads it or a record's own password:
+// { typed, password (grouped), scheme (null when the tenth digit names none), encoderScheme,
+// positions: [{ password, key, raw, bits: [{ value, field, label, set }] }], fieldsRead,
+// fields: [values by fieldNames], digitSum, checksumRead, checksumExpected, record (null when
+// refused), refusal: null or { check, wording, values } }; key, raw and bits are null without a
+// scheme, and a bit that is always 0 has field -1 and label ''. null for a record outside the
+// ranges.
+export function explainerClass(Module) {
+    return class Explainer extends Module {
+        constructor(exports) {
+            super(exports);
+            this.fieldNames = this.texts(field => exports.velmar_field_name(field));
+            this.passwordLength = exports.velmar_password_length();
+            this.bitValues = [0, 1, 2].map(column => exports.velmar_bit_value(column));
+            this.schemeCount = exports.velmar_scheme_count();
+            this.checksumBase = exports.velmar_checksum_base();
+            this.refusalWordings = this.texts(number => exports.velmar_refusal_wording(number));
+        }
+
+        explain(text) {
+            return this.#explanation(this.exports.velmar_explain_password(this.input(text)), true);
+        }
+
+        explainRecord({ circuit, wins, losses, kos }) {
+            return this.#explanation(this.exports.velmar_explain_record(circuit, wins, losses, kos), false);
+        }
+
+        #explanation(check, typed) {
+            const e = this.exports;
+            if (check < 0)
+                return null;
+            const scheme = e.velmar_explain_scheme();
+            const read = scheme >= 0;
+            return {
+                typed,
+                password: this.text(e.velmar_explain_grouped()),
+                scheme: read ? scheme : null,
+                encoderScheme: e.velmar_explain_encoder_scheme(),
+                positions: Array.from({ length: this.passwordLength }, (_, i) => ({
+                    password: e.velmar_explain_digit(i, 0),
+                    key: read ? e.velmar_explain_digit(i, 1) : null,
+                    raw: read ? e.velmar_explain_digit(i, 2) : null,
+                    bits: read ? this.bitValues.map((value, column) => ({
+                        value,
+                        field: e.velmar_explain_bit_field(i, column),
+                        label: this.text(e.velmar_explain_bit_label(i, column)),
+                        set: e.velmar_explain_bit_set(i, column) !== 0,
+                    })) : null,
+                })),
+                // Whether the Decode button got as far as the fields: past a raw digit above 7
+                // it reads no further.
+                fieldsRead: e.velmar_explain_fields_read() !== 0,
+                fields: this.fieldNames.map((_, field) => e.velmar_explain_field(field)),
+                digitSum: e.velmar_explain_digit_sum(),
+                checksumRead: e.velmar_explain_checksum_read(),
+                checksumExpected: e.velmar_explain_checksum_expected(),
+                record: Module.record(e.velmar_explain_result()),
+                refusal: check === 0 ? null : {
+                    check,
+                    wording: this.text(e.velmar_explain_refusal_wording()),
+                    values: [0, 1, 2].map(value => e.velmar_explain_refusal_value(value)),
+                },
+            };
+        }
+    };
+}
 
 // The section's words in the page's language, with the page's own (words: velmar.js's
 // wordsIn) for what the section shares with the rest of the page.
@@ -78,13 +149,13 @@ function bitChip({ field, label, set }, words) {
 
 // The table: one row a digit, its header the digit's place; columns for the password digit,
 // the key digit, the raw digit and the bits it carries.
-function table(explanation, codec, words) {
+function table(explanation, explainer, words) {
     const { positions, scheme } = explanation;
     const read = scheme !== null;
     const header = (text, scope) => Object.assign(make('th', '', text), { scope });
     const headings = [words.explainPosition, words.explainPassword];
     if (read)
-        headings.push(words.explainKey, words.explainRaw, words.explainBits(codec.bitValues.join(' ')));
+        headings.push(words.explainKey, words.explainRaw, words.explainBits(explainer.bitValues.join(' ')));
     const head = make('thead', '', make('tr', '', ...headings.map(text => header(text, 'col'))));
     const body = make('tbody', '', ...positions.map((p, i) => {
         const cells = [header(String(i + 1), 'row'), make('td', 'digit', String(p.password))];
@@ -99,21 +170,21 @@ function table(explanation, codec, words) {
 
 // The lines under the table: the scheme and why, the key's sum, the fields, the checksum, and
 // the record with its verdict, or the check that refused the password.
-function lines(explanation, codec, words) {
+function lines(explanation, explainer, codec, words) {
     const { scheme, encoderScheme, positions, fields, record, refusal, typed } = explanation;
     const out = [];
     const line = (text, className = '') => out.push(make('p', className, text));
     if (scheme !== null) {
         const tenth = positions[positions.length - 1];
         line(typed ? words.explainSchemeOfDigit(scheme, positions.length, tenth.password, tenth.key, tenth.raw)
-            : words.explainSchemeOfRecord(scheme, record.circuit, record.losses, codec.schemeCount));
+            : words.explainSchemeOfRecord(scheme, record.circuit, record.losses, explainer.schemeCount));
         line(words.explainSum);
     }
     if (explanation.fieldsRead) {
         if (typed && encoderScheme !== scheme)
             line(words.explainEncoderScheme(encoderScheme));
-        out.push(make('ul', 'fields', ...codec.fieldNames.map((name, f) => make('li', `f${f}`, `${words.codec(name)} ${fields[f]}`))));
-        line(words.explainChecksum(codec.checksumBase, explanation.digitSum, explanation.checksumExpected));
+        out.push(make('ul', 'fields', ...explainer.fieldNames.map((name, f) => make('li', `f${f}`, `${words.codec(name)} ${fields[f]}`))));
+        line(words.explainChecksum(explainer.checksumBase, explanation.digitSum, explanation.checksumExpected));
         if (typed)
             line(words.explainChecksumRead(explanation.checksumRead));
     }
@@ -125,12 +196,12 @@ function lines(explanation, codec, words) {
 }
 
 // Shows the explanation in place of what the section showed before.
-export async function showExplanation(container, explanation, codec, pageWords) {
+export async function showExplanation(container, explanation, explainer, codec, pageWords) {
     await styled;
     if (explanation === null) {
         container.replaceChildren();
         return;
     }
     const words = sectionWords(pageWords);
-    container.replaceChildren(table(explanation, codec, words), ...lines(explanation, codec, words));
+    container.replaceChildren(table(explanation, explainer, words), ...lines(explanation, explainer, codec, words));
 }

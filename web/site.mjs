@@ -28,9 +28,14 @@ if (!site || !indexTemplate || !swTemplate || !i18nDir || !pageTextsFile || !lan
 }
 
 // The page's module, as the page has it; a data: URL makes it a module for any Node.
-const { Codec, startingRecord, whyNotWorkable, wordsIn } = await import(
+const { Codec, Module, startingRecord, whyNotWorkable, wordsIn } = await import(
     `data:text/javascript;base64,${readFileSync(join(site, 'velmar.js')).toString('base64')}`);
 const codec = await Codec.load(readFileSync(join(site, 'velmar.wasm')));
+// The Explain section's script from its source beside this one, and its module, for the words
+// the section shows.
+const sectionScript = readFileSync(new URL('explain.js', import.meta.url), 'utf8');
+const { explainerClass } = await import(`data:text/javascript;base64,${Buffer.from(sectionScript).toString('base64')}`);
+const explainer = await explainerClass(Module).load(readFileSync(join(site, 'explain.wasm')));
 
 // The page's texts in English with their contexts, as lupdate reads them.
 const pageTexts = runInNewContext(`${readFileSync(pageTextsFile, 'utf8')}\n;pageTexts`,
@@ -68,7 +73,7 @@ const codecTexts = [...codec.circuitNames, codec.status(codec.minWorkableWins, 0
 // and the codec's words for the fields and the refusals) travel with its script, explain.js, in
 // every language: only a reader who opens the section loads them.
 const isSectionText = id => id.startsWith('explain') && id !== 'explain';
-const sectionCodecTexts = [...codec.fieldNames, ...codec.refusalWordings];
+const sectionCodecTexts = [...explainer.fieldNames, ...explainer.refusalWordings];
 const sectionTexts = {};
 
 // The one-line description, which the About section says: in English as the build's identity
@@ -120,8 +125,7 @@ const version = file => createHash('sha256').update(readFileSync(join(site, file
 const minified = (text, loader) => execFileSync(process.env.VELMAR_ESBUILD || 'esbuild',
     ['--minify', '--target=es2022', '--legal-comments=none', '--log-level=warning', `--loader=${loader}`],
     { input: text, encoding: 'utf8', stdio: ['pipe', 'pipe', 'inherit'] });
-// explain.js is written from its source beside this script, each run, with the texts of this one.
-const sectionScript = readFileSync(new URL('explain.js', import.meta.url), 'utf8');
+// explain.js is written from its source, each run, with the texts of this one.
 const sectionTextsMark = '{} /* {{sectionTexts}} */';
 if (!sectionScript.includes(sectionTextsMark))
     throw new Error(`explain.js: no ${sectionTextsMark} for the section's texts`);
@@ -171,9 +175,9 @@ writeFileSync(join(site, 'texts.js'), `self.velmarTexts ??= ${JSON.stringify({ e
     + `self.velmarFirstViews ??= ${JSON.stringify(firstViews)};\n`
     + `self.velmarTextFiles ??= ${JSON.stringify(languageFiles)};\n${minified(readFileSync(languageScript, 'utf8'), 'js')}`);
 
-// The files the page itself loads, by the addresses it loads them at (explain.js and
-// explain.css once the Explain section is opened).
-const versioned = Object.fromEntries(['texts.js', 'velmar.js', 'velmar.css', 'velmar.wasm', 'explain.js', 'explain.css'].map(file => [file, `${file}?v=${version(file)}`]));
+// The files the page itself loads, by the addresses it loads them at (explain.js, explain.css
+// and explain.wasm once the Explain section is opened).
+const versioned = Object.fromEntries(['texts.js', 'velmar.js', 'velmar.css', 'velmar.wasm', 'explain.js', 'explain.css', 'explain.wasm'].map(file => [file, `${file}?v=${version(file)}`]));
 const options = (max, selected) => Array.from({ length: max + 1 },
     (_, n) => `<option value="${n}"${n === selected ? ' selected' : ''}>${n}</option>`).join('');
 const fields = {
@@ -197,6 +201,7 @@ const fields = {
     script: versioned['velmar.js'],
     explainScript: versioned['explain.js'],
     explainStyle: versioned['explain.css'],
+    explainModule: versioned['explain.wasm'],
     stylesheet: versioned['velmar.css'],
     module: versioned['velmar.wasm'],
 };
@@ -217,7 +222,7 @@ writeFileSync(join(site, 'index.html'), filled(readFileSync(indexTemplate, 'utf8
 // The service worker keeps the page's own address and what its first view loads; the PNG icons
 // are for installing it, which needs the network anyway. The Explain section's files it keeps
 // once the section is opened.
-const sectionFiles = ['explain.js', 'explain.css'];
+const sectionFiles = ['explain.js', 'explain.css', 'explain.wasm'];
 const files = ['./', ...Object.entries(versioned).filter(([file]) => !sectionFiles.includes(file)).map(([, address]) => `./${address}`),
     ...kept.map(file => `./${file}`)];
 writeFileSync(join(site, 'sw.js'), filled(readFileSync(swTemplate, 'utf8'), {

@@ -11,7 +11,9 @@ const noText = 0;
 // What the page opens on and Reset goes back to: each list's first entry, as in the window.
 export const startingRecord = Object.freeze({ circuit: 0, wins: 0, losses: 0, kos: 0 });
 
-export class Codec {
+// A module of the page (codecapi.h): its exports, and texts through its buffers. The codec's
+// module is Codec; the Explain section's (explain.js) is built on this too.
+export class Module {
     #exports;
     #utf8 = new TextDecoder();
     #bytes = new TextEncoder();
@@ -32,46 +34,15 @@ export class Codec {
                 : await WebAssembly.instantiate(await response.arrayBuffer(), {});
         }
         instantiated.instance.exports._initialize();
-        return new Codec(instantiated.instance.exports);
+        return new this(instantiated.instance.exports);
     }
 
     constructor(exports) {
         this.#exports = exports;
-        this.title = this.#text(exports.velmar_title());
-        this.version = this.#text(exports.velmar_version());
-        this.titleWithVersion = this.#text(exports.velmar_title_with_version());
-        this.refusalText = this.#text(exports.velmar_refusal_text());
-        this.nothingToRepairText = this.#text(exports.velmar_nothing_to_repair_text());
-        this.repairNeedsText = this.#text(exports.velmar_repair_needs_text());
-        this.circuitNames = Array.from({ length: exports.velmar_circuit_count() },
-            (_, circuit) => this.#text(exports.velmar_circuit_name(circuit)));
-        this.maxWins = exports.velmar_max_wins();
-        this.maxLosses = exports.velmar_max_losses();
-        this.maxKos = exports.velmar_max_kos();
-        this.passwordBoxLimit = exports.velmar_password_box_limit();
-        // Every wording a repair's change can have, for the page's translations.
-        this.changeWordings = [];
-        for (let length; (length = exports.velmar_change_wording(this.changeWordings.length)) !== noText;)
-            this.changeWordings.push(this.#text(length));
-        this.minWorkableWins = exports.velmar_min_workable_wins();
-        // What a password taken apart is read with (explain): the fields by name, the
-        // password's digits, the value of each of a raw digit's bits, the schemes, and what
-        // the checksum takes the digit sum from.
-        this.fieldNames = [];
-        for (let length; (length = exports.velmar_field_name(this.fieldNames.length)) !== noText;)
-            this.fieldNames.push(this.#text(length));
-        this.passwordLength = exports.velmar_password_length();
-        this.bitValues = [0, 1, 2].map(column => exports.velmar_bit_value(column));
-        this.schemeCount = exports.velmar_scheme_count();
-        this.checksumBase = exports.velmar_checksum_base();
-        this.refusalWordings = [];
-        for (let length; (length = exports.velmar_refusal_wording(this.refusalWordings.length)) !== noText;)
-            this.refusalWordings.push(this.#text(length));
-        // The numbers that name the decoders: the Decode button's reading, and File > Decode's.
-        this.decoders = Object.freeze({
-            password: exports.velmar_decoder_password(),
-            passwordBits: exports.velmar_decoder_password_bits(),
-        });
+    }
+
+    get exports() {
+        return this.#exports;
     }
 
     // Views of the module's input and output buffers, made anew when its memory has grown,
@@ -90,7 +61,7 @@ export class Codec {
     }
 
     // The answer the module left in its output buffer.
-    #text(length) {
+    text(length) {
         if (length === noText)
             return '';
         this.#views();
@@ -98,43 +69,78 @@ export class Codec {
     }
 
     // Writes text into the module's input buffer; returns its length in bytes there.
-    #input(text) {
+    input(text) {
         this.#views();
         return this.#bytes.encodeInto(text, this.#inputView).written;
     }
 
-    static #record(packed) {
+    // A record as a module packs it, or null for -1.
+    static record(packed) {
         if (packed < 0)
             return null;
         return { circuit: packed & 0xff, wins: (packed >> 8) & 0xff, losses: (packed >> 16) & 0xff, kos: packed >>> 24 };
     }
 
+    // Texts a module gives by number from 0, until it gives none.
+    texts(call) {
+        const all = [];
+        for (let length; (length = call(all.length)) !== noText;)
+            all.push(this.text(length));
+        return all;
+    }
+}
+
+export class Codec extends Module {
+    constructor(exports) {
+        super(exports);
+        this.title = this.text(exports.velmar_title());
+        this.version = this.text(exports.velmar_version());
+        this.titleWithVersion = this.text(exports.velmar_title_with_version());
+        this.refusalText = this.text(exports.velmar_refusal_text());
+        this.nothingToRepairText = this.text(exports.velmar_nothing_to_repair_text());
+        this.repairNeedsText = this.text(exports.velmar_repair_needs_text());
+        this.circuitNames = Array.from({ length: exports.velmar_circuit_count() },
+            (_, circuit) => this.text(exports.velmar_circuit_name(circuit)));
+        this.maxWins = exports.velmar_max_wins();
+        this.maxLosses = exports.velmar_max_losses();
+        this.maxKos = exports.velmar_max_kos();
+        this.passwordBoxLimit = exports.velmar_password_box_limit();
+        // Every wording a repair's change can have, for the page's translations.
+        this.changeWordings = this.texts(number => exports.velmar_change_wording(number));
+        this.minWorkableWins = exports.velmar_min_workable_wins();
+        // The numbers that name the decoders: the Decode button's reading, and File > Decode's.
+        this.decoders = Object.freeze({
+            password: exports.velmar_decoder_password(),
+            passwordBits: exports.velmar_decoder_password_bits(),
+        });
+    }
+
     // "000 000 0000"; '' for a record outside the ranges.
     encode(circuit, wins, losses, kos) {
-        return this.#text(this.#exports.velmar_encode(circuit, wins, losses, kos));
+        return this.text(this.exports.velmar_encode(circuit, wins, losses, kos));
     }
 
     status(wins, kos) {
-        return this.#text(this.#exports.velmar_status(wins, kos));
+        return this.text(this.exports.velmar_status(wins, kos));
     }
 
     // Whether the game lets a fighter play on with a record.
     workable(wins, kos) {
-        return this.#exports.velmar_workable(wins, kos) !== 0;
+        return this.exports.velmar_workable(wins, kos) !== 0;
     }
 
     // Which of the game's conditions a record fails (none, for a workable one).
     unworkable(wins, kos) {
         return {
-            tooFewWins: this.#exports.velmar_too_few_wins(wins, kos) !== 0,
-            moreKosThanWins: this.#exports.velmar_more_kos_than_wins(wins, kos) !== 0,
+            tooFewWins: this.exports.velmar_too_few_wins(wins, kos) !== 0,
+            moreKosThanWins: this.exports.velmar_more_kos_than_wins(wins, kos) !== 0,
         };
     }
 
     // A password as a screen reader is handed it, "1 3 4, 5 1 8, 4 3 8 0": read as "134 518
     // 4380", a voice says large numbers.
     spoken(password) {
-        return this.#text(this.#exports.velmar_spoken_password(this.#input(password)));
+        return this.text(this.exports.velmar_spoken_password(this.input(password)));
     }
 
     // text with every character that the password box shows as a blank (a tab, a line break)
@@ -142,65 +148,13 @@ export class Codec {
     asShown(text) {
         let shown = '';
         for (const c of text)
-            shown += this.#exports.velmar_shown_as_blank(c.codePointAt(0)) ? ' ' : c;
+            shown += this.exports.velmar_shown_as_blank(c.codePointAt(0)) ? ' ' : c;
         return shown;
     }
 
     // The record the password box's text stands for, or null when the decoder refuses it.
     decode(text, decoder = this.decoders.password) {
-        return Codec.#record(this.#exports.velmar_decode(decoder, this.#input(text)));
-    }
-
-    // A password taken apart: the password box's text as the Decode button reads it, or a
-    // record's own password. { typed, password (grouped), scheme (null when the tenth digit names none),
-    // encoderScheme, positions: [{ password, key, raw, bits: [{ value, field, label, set }] }],
-    // fieldsRead, fields: [values by fieldNames], digitSum, checksumRead, checksumExpected, record (null when refused),
-    // refusal: null or { check, wording, values } }; key, raw and bits are null without a scheme,
-    // and a bit that is always 0 has field -1 and label ''.
-    explain(text) {
-        return this.#explanation(this.#exports.velmar_explain_password(this.#input(text)), true);
-    }
-
-    explainRecord({ circuit, wins, losses, kos }) {
-        return this.#explanation(this.#exports.velmar_explain_record(circuit, wins, losses, kos), false);
-    }
-
-    #explanation(check, typed) {
-        const e = this.#exports;
-        if (check < 0)
-            return null;
-        const scheme = e.velmar_explain_scheme();
-        const read = scheme >= 0;
-        return {
-            typed,
-            password: this.#text(e.velmar_explain_grouped()),
-            scheme: read ? scheme : null,
-            encoderScheme: e.velmar_explain_encoder_scheme(),
-            positions: Array.from({ length: this.passwordLength }, (_, i) => ({
-                password: e.velmar_explain_digit(i, 0),
-                key: read ? e.velmar_explain_digit(i, 1) : null,
-                raw: read ? e.velmar_explain_digit(i, 2) : null,
-                bits: read ? this.bitValues.map((value, column) => ({
-                    value,
-                    field: e.velmar_explain_bit_field(i, column),
-                    label: this.#text(e.velmar_explain_bit_label(i, column)),
-                    set: e.velmar_explain_bit_set(i, column) !== 0,
-                })) : null,
-            })),
-            // Whether the Decode button got as far as the fields: past a raw digit above 7 it
-            // reads no further.
-            fieldsRead: e.velmar_explain_fields_read() !== 0,
-            fields: this.fieldNames.map((_, field) => e.velmar_explain_field(field)),
-            digitSum: e.velmar_explain_digit_sum(),
-            checksumRead: e.velmar_explain_checksum_read(),
-            checksumExpected: e.velmar_explain_checksum_expected(),
-            record: Codec.#record(e.velmar_explain_result()),
-            refusal: check === 0 ? null : {
-                check,
-                wording: this.#text(e.velmar_explain_refusal_wording()),
-                values: [0, 1, 2].map(value => e.velmar_explain_refusal_value(value)),
-            },
-        };
+        return Module.record(this.exports.velmar_decode(decoder, this.input(text)));
     }
 
     // The valid passwords one change away, each { password, record, change, wording, values }:
@@ -209,15 +163,15 @@ export class Codec {
     // English ("digit 10: 1 -> 0"); wording and values are its parts ("digit %1: %2 -> %3",
     // [10, 1, 0]), which the page says in its reader's language.
     repair(text, decoder = this.decoders.password) {
-        const e = this.#exports;
-        const count = e.velmar_repair(decoder, this.#input(text));
+        const e = this.exports;
+        const count = e.velmar_repair(decoder, this.input(text));
         if (count < 0)
             return null;
         return Array.from({ length: count }, (_, i) => ({
-            password: this.#text(e.velmar_repair_password(i)),
-            record: Codec.#record(e.velmar_repair_record(i)),
-            change: this.#text(e.velmar_repair_change(i)),
-            wording: this.#text(e.velmar_repair_change_wording(i)),
+            password: this.text(e.velmar_repair_password(i)),
+            record: Module.record(e.velmar_repair_record(i)),
+            change: this.text(e.velmar_repair_change(i)),
+            wording: this.text(e.velmar_repair_change_wording(i)),
             values: [0, 1, 2].map(value => e.velmar_repair_change_value(i, value)),
         }));
     }
@@ -492,34 +446,39 @@ class Page {
         this.explain();
     }
 
-    // The Explain section, while it is open: its script is fetched when it is first opened, so
-    // that the first view does without it.
+    // The Explain section, while it is open: its script, its stylesheet and its module are
+    // fetched when it is first opened, so that the first view does without them.
     async explain() {
         const section = element('grpExplain');
         if (!section.open)
             return;
+        const address = name => new URL(section.dataset[name], document.baseURI).href;
         if (!this.explainer) {
-            this.explainer = import(new URL(section.dataset.script, document.baseURI).href);
+            this.explainer = import(address('script')).then(async script => ({
+                script,
+                explainer: await script.explainerClass(Module).load(fetch(address('module'))),
+            }));
             // The worker keeps the section's files once it has been opened, for use offline.
             if ('serviceWorker' in navigator) {
                 navigator.serviceWorker.ready.then(registration => {
-                    for (const file of [section.dataset.script, section.dataset.style])
-                        registration.active?.postMessage({ keep: file });
+                    for (const name of ['script', 'style', 'module'])
+                        registration.active?.postMessage({ keep: section.dataset[name] });
                 });
             }
         }
-        let module;
+        let loaded;
         try {
-            module = await this.explainer;
+            loaded = await this.explainer;
         } catch {
-            // Offline before the worker kept it: tried again when the section next changes.
+            // Offline before the worker kept them: tried again when the section next changes.
             this.explainer = null;
             return;
         }
         if (!section.open)
             return;
-        const explanation = this.explained === null ? this.codec.explainRecord(this.record) : this.codec.explain(this.explained);
-        await module.showExplanation(element('lblExplain'), explanation, this.codec, this.words);
+        const { script, explainer } = loaded;
+        const explanation = this.explained === null ? explainer.explainRecord(this.record) : explainer.explain(this.explained);
+        await script.showExplanation(element('lblExplain'), explanation, explainer, this.codec, this.words);
     }
 
     // The status line shows the verdict, and under it why a record is not workable; a screen

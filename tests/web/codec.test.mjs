@@ -16,9 +16,12 @@ assert.ok(site && cli, 'set VELMAR_SITE (the built site) and VELMAR_CLI (velmar-
 const wasm = readFileSync(join(site, 'velmar.wasm'));
 // The page's module as the page has it; a data: URL makes it a module for any Node, whatever
 // the folder around it says.
-const { Codec, whyNotWorkable, wordsIn } = await import(
+const { Codec, Module, whyNotWorkable, wordsIn } = await import(
     `data:text/javascript;base64,${readFileSync(join(site, 'velmar.js')).toString('base64')}`);
 const codec = await Codec.load(wasm);
+// The Explain section's module, through its script as the page loads them.
+const { explainerClass } = await import(`data:text/javascript;base64,${readFileSync(join(site, 'explain.js')).toString('base64')}`);
+const explainer = await explainerClass(Module).load(readFileSync(join(site, 'explain.wasm')));
 // The page's English, from the texts that the build gave texts.js (its first line).
 const textsScript = readFileSync(join(site, 'texts.js'), 'utf8');
 const english = wordsIn(JSON.parse(textsScript.slice(textsScript.indexOf('=') + 1, textsScript.indexOf(';\n'))).en);
@@ -72,8 +75,9 @@ function* allRecords() {
 
 const recordText = r => (r ? `${codec.circuitNames[r.circuit]} ${r.wins} ${r.losses} ${r.kos}` : codec.refusalText);
 
-test('the module needs nothing from outside: no imports, no glue', () => {
+test('the modules need nothing from outside: no imports, no glue', () => {
     assert.deepEqual(WebAssembly.Module.imports(new WebAssembly.Module(wasm)), []);
+    assert.deepEqual(WebAssembly.Module.imports(new WebAssembly.Module(readFileSync(join(site, 'explain.wasm')))), []);
 });
 
 test('title and version are the native ones', () => {
@@ -263,7 +267,7 @@ function asCli(e) {
             position: i + 1, password: p.password, key: p.key, raw: p.raw,
             bits: p.bits && p.bits.map(b => ({ value: b.value, carries: b.field < 0 ? null : b.label, set: b.set })),
         })),
-        fields: e.fieldsRead ? Object.fromEntries(codec.fieldNames.map((name, f) => [name, e.fields[f]])) : null,
+        fields: e.fieldsRead ? Object.fromEntries(explainer.fieldNames.map((name, f) => [name, e.fields[f]])) : null,
         checksum: e.fieldsRead ? { read: e.checksumRead, expected: e.checksumExpected, digitSum: e.digitSum } : null,
         record: e.record && { circuit: codec.circuitNames[e.record.circuit], wins: e.record.wins, losses: e.record.losses, KOs: e.record.kos },
         status: e.record && codec.status(e.record.wins, e.record.kos),
@@ -271,7 +275,7 @@ function asCli(e) {
     };
 }
 
-test('the page takes a password apart as velmar-cli explain does: records, typed texts and every refusal', async () => {
+test('the Explain section\'s module takes a password apart as velmar-cli explain does: records, typed texts and every refusal', async () => {
     const next = random(35);
     const records = [...allRecords()];
     const chosen = Array.from({ length: 200 }, () => records[Math.floor(next() * records.length)]);
@@ -286,11 +290,11 @@ test('the page takes a password apart as velmar-cli explain does: records, typed
     const checks = new Set();
     chosen.forEach((r, i) => {
         assert.equal(results[i].status, 0, results[i].stderr);
-        assert.deepEqual(asCli(codec.explainRecord(r)), JSON.parse(results[i].stdout), JSON.stringify(r));
+        assert.deepEqual(asCli(explainer.explainRecord(r)), JSON.parse(results[i].stdout), JSON.stringify(r));
     });
     texts.forEach((text, i) => {
         const result = results[chosen.length + i];
-        const explanation = codec.explain(text);
+        const explanation = explainer.explain(text);
         assert.deepEqual(asCli(explanation), JSON.parse(result.stdout), JSON.stringify(text));
         assert.equal(result.status, explanation.record ? 0 : 1, JSON.stringify(text));
         assert.deepEqual(explanation.record, codec.decode(text), JSON.stringify(text));
@@ -299,9 +303,9 @@ test('the page takes a password apart as velmar-cli explain does: records, typed
     assert.deepEqual([...checks].sort(), [0, 1, 2, 3, 4]);
     // Each refusal's wording is one the page has a translation for.
     for (const text of texts) {
-        const refusal = codec.explain(text).refusal;
+        const refusal = explainer.explain(text).refusal;
         if (refusal)
-            assert.ok(codec.refusalWordings.includes(refusal.wording), refusal.wording);
+            assert.ok(explainer.refusalWordings.includes(refusal.wording), refusal.wording);
     }
-    assert.equal(codec.explainRecord({ circuit: 0, wins: codec.maxWins + 1, losses: 0, kos: 0 }), null);
+    assert.equal(explainer.explainRecord({ circuit: 0, wins: codec.maxWins + 1, losses: 0, kos: 0 }), null);
 });

@@ -22,7 +22,10 @@ const site = process.env.VELMAR_SITE;
 assert.ok(site, 'set VELMAR_SITE to the built site (build-web/site)');
 const { serve } = await import(pathToFileURL(join(here, '../../tools/web/serve.mjs')).href);
 // The page's module as the page has it; a data: URL makes it a module for any Node.
-const { Codec, quietTime, startingRecord } = await import(`data:text/javascript;base64,${readFileSync(join(site, 'velmar.js')).toString('base64')}`);
+const { Codec, Module, quietTime, startingRecord } = await import(`data:text/javascript;base64,${readFileSync(join(site, 'velmar.js')).toString('base64')}`);
+// The Explain section's module, through its script, as the page loads them.
+const { explainerClass } = await import(`data:text/javascript;base64,${readFileSync(join(site, 'explain.js')).toString('base64')}`);
+const explainer = await explainerClass(Module).load(readFileSync(join(site, 'explain.wasm')));
 const axeSource = readFileSync(createRequire(join(here, 'package.json')).resolve('axe-core/axe.min.js'), 'utf8');
 
 const timeout = 180_000;
@@ -1029,15 +1032,16 @@ async function openExplain(page) {
 
 test('the Explain section, closed at first and fetched only when opened, takes apart the password shown and follows every change', { timeout }, async () => {
     const page = await openPage();
-    const fetched = () => requests.filter(url => new URL(url).pathname.endsWith('/explain.js'));
-    const before = fetched().length;
+    const sectionFiles = ['/explain.js', '/explain.css', '/explain.wasm'];
+    const fetched = () => requests.filter(url => sectionFiles.includes(new URL(url).pathname)).length;
+    const before = fetched();
     assert.equal(await page.$eval('#grpExplain', d => d.open), false);
-    assert.equal(fetched().length, before, 'the first view fetches no explanation');
+    assert.equal(fetched(), before, 'the first view fetches none of the section\'s files');
     await openExplain(page);
-    assert.equal(fetched().length, before + 1);
+    assert.equal(fetched(), before + sectionFiles.length);
 
     // The record shown: Minor 0 0 0.
-    const start = codec.explainRecord(startingRecord);
+    const start = explainer.explainRecord(startingRecord);
     let shownNow = await explained(page);
     assert.equal(shownNow.caption, `What each digit of ${passwordOf(0, 0, 0, 0)} carries`);
     assert.deepEqual(shownNow.columns, [['TH', 'col', 'Digit'], ['TH', 'col', 'Shown'], ['TH', 'col', 'Key'], ['TH', 'col', 'Raw'], ['TH', 'col', 'Bits 4 2 1']]);
@@ -1054,7 +1058,7 @@ test('the Explain section, closed at first and fetched only when opened, takes a
     await page.click('#optTitle1');
     await page.waitForFunction(p => document.querySelector('#lblExplain caption')?.textContent.includes(p), {}, passwordOf(1, 45, 1, 12));
     shownNow = await explained(page);
-    assert.deepEqual(shownNow.rows, expectedRows(codec.explainRecord({ circuit: 1, wins: 45, losses: 1, kos: 12 })));
+    assert.deepEqual(shownNow.rows, expectedRows(explainer.explainRecord({ circuit: 1, wins: 45, losses: 1, kos: 12 })));
     assert.equal(shownNow.lines[0], 'Scheme 2 = (circuit 1 + losses 1) modulo 3.');
     assert.equal(shownNow.lines.at(-1), 'Major, wins 45, losses 1, KOs 12. Password Valid.');
 
@@ -1064,7 +1068,7 @@ test('the Explain section, closed at first and fetched only when opened, takes a
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => document.querySelector('#lblExplain caption')?.textContent.includes('750 718 3391'));
     shownNow = await explained(page);
-    assert.deepEqual(shownNow.rows, expectedRows(codec.explain('750 718 3391')));
+    assert.deepEqual(shownNow.rows, expectedRows(explainer.explain('750 718 3391')));
     assert.deepEqual(shownNow.lines.slice(0, 3), ['Scheme 1, named by digit 10: 1 = key 7 + raw 4.', 'Shown = raw + key, modulo 10.',
         'For this record the encoder picks scheme 0.']);
     assert.equal(shownNow.lines.at(-2), 'Checksum read: 63.');
@@ -1083,14 +1087,14 @@ test('the Explain section, closed at first and fetched only when opened, takes a
         shownNow = await explained(page);
         assert.equal(shownNow.lines.at(-1), reason, text);
         assert.equal(shownNow.columns.length, columns, text);
-        assert.deepEqual(shownNow.rows, expectedRows(codec.explain(text)), text);
+        assert.deepEqual(shownNow.rows, expectedRows(explainer.explain(text)), text);
     }
     // Closed, it stays closed through changes; opened again, it shows the record chosen since.
     await page.click('#grpExplain summary');
     await page.click('#mnuReset');
     await page.click('#grpExplain summary');
     await page.waitForFunction(p => document.querySelector('#lblExplain caption')?.textContent.includes(p), {}, passwordOf(0, 0, 0, 0));
-    assert.equal(fetched().length, before + 1, 'the explanation is fetched once');
+    assert.equal(fetched(), before + sectionFiles.length, 'the section\'s files are fetched once');
     await page.close();
 });
 
@@ -1184,7 +1188,7 @@ test('once opened, the page opens and works with the server stopped', { timeout 
         const kept = [];
         for (const name of await caches.keys())
             kept.push(...(await (await caches.open(name)).keys()).map(request => new URL(request.url).pathname));
-        return kept.includes('/explain.js') && kept.includes('/explain.css');
+        return ['/explain.js', '/explain.css', '/explain.wasm'].every(file => kept.includes(file));
     }, { polling: 200, timeout: 30_000 });
     // A page opened in German has the worker keep the German texts, and only those.
     const german = await openPage({ url: `${server.url}?lang=de` });
