@@ -33,6 +33,15 @@ void readBits(Explanation &e)
     e.encoderScheme = schemeFor(e.field(Field::Circuit), e.field(Field::Losses));
 }
 
+// A bit's label is its field's letter and its number within the field, one digit.
+static_assert([] {
+    for (const FieldLayout &f : Fields) {
+        if (f.width > 10)
+            return false;
+    }
+    return true;
+}());
+
 // The highest value each field may hold for the window to show it.
 constexpr int highestShown(Field field)
 {
@@ -54,7 +63,6 @@ std::string fieldBitLabel(FieldBit bit)
     const Field field = fieldOf(bit);
     if (field == Field::None)
         return "-";
-    // A field has at most eight bits: the number is one digit.
     return {layoutOf(field).label, static_cast<char>('0' + bitNumber(bit))};
 }
 

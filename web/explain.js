@@ -156,7 +156,8 @@ function table(explanation, explainer, words) {
     const headings = [words.explainPosition, words.explainPassword];
     if (read)
         headings.push(words.explainKey, words.explainRaw, words.explainBits(explainer.bitValues.join(' ')));
-    const head = make('thead', '', make('tr', '', ...headings.map(text => header(text, 'col'))));
+    // (Each column's heading in a span of its own, which can stand on end where a cell cannot.)
+    const head = make('thead', '', make('tr', '', ...headings.map(text => header(make('span', '', text), 'col'))));
     const body = make('tbody', '', ...positions.map((p, i) => {
         const cells = [header(String(i + 1), 'row'), make('td', 'digit', String(p.password))];
         if (read) {

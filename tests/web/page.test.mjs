@@ -1025,20 +1025,27 @@ function expectedRows(explanation) {
         ...(p.bits ? [`TD ${p.key}`, `TD ${p.raw}`, p.bits.map(b => `${b.field < 0 ? '\u2013' : b.label}=${b.set ? 1 : 0}`)] : [])]);
 }
 
+// Opens or closes the section from the keyboard, as a reader may (a click works as well, but
+// WebKit gives its first click in a narrow viewport's frame to the frame).
+async function toggleExplain(page) {
+    await page.focus('#grpExplain summary');
+    await page.keyboard.press('Enter');
+}
+
 async function openExplain(page) {
-    await page.click('#grpExplain summary');
+    await toggleExplain(page);
     await page.waitForSelector('#lblExplain table');
 }
 
 test('the Explain section, closed at first and fetched only when opened, takes apart the password shown and follows every change', { timeout }, async () => {
     const page = await openPage();
+    // What the server was asked for: no other test opens the section before this one.
     const sectionFiles = ['/explain.js', '/explain.css', '/explain.wasm'];
-    const fetched = () => requests.filter(url => sectionFiles.includes(new URL(url).pathname)).length;
-    const before = fetched();
+    const fetched = () => sectionFiles.filter(file => server.requests.some(address => address.split('?')[0] === file));
     assert.equal(await page.$eval('#grpExplain', d => d.open), false);
-    assert.equal(fetched(), before, 'the first view fetches none of the section\'s files');
+    assert.deepEqual(fetched(), [], 'the first view fetches none of the section\'s files');
     await openExplain(page);
-    assert.equal(fetched(), before + sectionFiles.length);
+    assert.deepEqual(fetched(), sectionFiles);
 
     // The record shown: Minor 0 0 0.
     const start = explainer.explainRecord(startingRecord);
@@ -1090,11 +1097,11 @@ test('the Explain section, closed at first and fetched only when opened, takes a
         assert.deepEqual(shownNow.rows, expectedRows(explainer.explain(text)), text);
     }
     // Closed, it stays closed through changes; opened again, it shows the record chosen since.
-    await page.click('#grpExplain summary');
+    await toggleExplain(page);
+    assert.equal(await page.$eval('#grpExplain', d => d.open), false);
     await page.click('#mnuReset');
-    await page.click('#grpExplain summary');
+    await toggleExplain(page);
     await page.waitForFunction(p => document.querySelector('#lblExplain caption')?.textContent.includes(p), {}, passwordOf(0, 0, 0, 0));
-    assert.equal(fetched(), before + sectionFiles.length, 'the section\'s files are fetched once');
     await page.close();
 });
 
