@@ -32,11 +32,11 @@ const make = (tag, className, ...children) => {
     return e;
 };
 
-// A text with its placeholders (%1, %2...) filled, in one pass, as velmar.js fills them.
+// A text with its placeholders (%1, %2...) filled, in one pass, as words.js fills them.
 const format = (text, ...values) => text.replace(/%(\d)/g, (whole, n) => (n >= 1 && n <= values.length ? String(values[n - 1]) : whole));
 
 // The Explain section's module (explain.wasm, codecapi.h), on the page's Module class
-// (velmar.js), which the page hands over: what it is read with (the fields by name, the
+// (codec.js), which the page hands over: what it is read with (the fields by name, the
 // password's digits, the value of each of a raw digit's bits, the schemes, what the checksum
 // takes the digit sum from, every wording of a refusal), and a password taken apart, the
 // password box's text as the Decode button reads it or a record's own password:
@@ -106,7 +106,7 @@ export function explainerClass(Module) {
     };
 }
 
-// The section's words in the page's language, with the page's own (words: velmar.js's
+// The section's words in the page's language, with the page's own (words: words.js's
 // wordsIn) for what the section shares with the rest of the page.
 function sectionWords(words) {
     const english = sectionTexts.en ?? { page: {}, codec: {} };

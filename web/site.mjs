@@ -5,7 +5,8 @@
 //     once loaded, takes over what is there instead of building it;
 //   - explain.js, the Explain section's script, gets the section's texts in every language;
 //   - each file the page loads is named with its contents' version (velmar.js?v=...), so that
-//     a new release's page never runs with an older release's files;
+//     a new release's page never runs with an older release's files; so is each module in the
+//     modules that import it (velmar.js imports codec.js?v=...);
 //   - texts-LANG.js gets the page's texts in each language of the window's catalogues, the
 //     window's translations of the codec's texts and of the texts the page shares with the
 //     window among them; texts.js the English ones, the others' addresses, then language.js,
@@ -18,6 +19,7 @@ import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { runInNewContext } from 'node:vm';
 import { constants as zlib, gzipSync } from 'node:zlib';
 
@@ -27,9 +29,9 @@ if (!site || !indexTemplate || !swTemplate || !i18nDir || !pageTextsFile || !lan
     process.exit(2);
 }
 
-// The page's module, as the page has it; a data: URL makes it a module for any Node.
-const { Codec, Module, startingRecord, whyNotWorkable, wordsIn } = await import(
-    `data:text/javascript;base64,${readFileSync(join(site, 'velmar.js')).toString('base64')}`);
+// The page's modules, as the page has them.
+const { Codec, Module, startingRecord } = await import(pathToFileURL(join(site, 'codec.js')).href);
+const { whyNotWorkable, wordsIn } = await import(pathToFileURL(join(site, 'words.js')).href);
 const codec = await Codec.load(readFileSync(join(site, 'velmar.wasm')));
 // The Explain section's script from its source beside this one, and its module, for the words
 // the section shows.
@@ -130,8 +132,29 @@ const sectionTextsMark = '{} /* {{sectionTexts}} */';
 if (!sectionScript.includes(sectionTextsMark))
     throw new Error(`explain.js: no ${sectionTextsMark} for the section's texts`);
 writeFileSync(join(site, 'explain.js'), sectionScript.replace(sectionTextsMark, JSON.stringify(sectionTexts)));
-for (const [file, loader] of [['velmar.js', 'js'], ['explain.js', 'js'], ['velmar.css', 'css'], ['explain.css', 'css']])
+for (const [file, loader] of [['explain.js', 'js'], ['velmar.css', 'css'], ['explain.css', 'css']])
     writeFileSync(join(site, file), minified(readFileSync(join(site, file), 'utf8'), loader));
+
+// The page's modules, from velmar.js through their imports, each minified, then named in the
+// modules that import it by its versioned address, which the service worker keeps: the version
+// of a module covers those it imports. index.html names only velmar.js: the browser asks for
+// the others once it has read it, after the codec's module, which texts.js starts fetching
+// before (preloaded, they would take the connections that a browser opens to a host over
+// HTTP/1.1, six, ahead of the module's).
+const modules = {};
+const importPattern = /(\bfrom\s*["'])\.\/([\w-]+\.js)(?:\?v=\w+)?(["'])/g;
+function finishModule(file, importers = []) {
+    if (importers.includes(file))
+        throw new Error(`${[...importers, file].join(' imports ')}: modules that import each other`);
+    if (file in modules)
+        return;
+    const text = minified(readFileSync(join(site, file), 'utf8'), 'js');
+    for (const [, , imported] of text.matchAll(importPattern))
+        finishModule(imported, [...importers, file]);
+    writeFileSync(join(site, file), text.replace(importPattern, (whole, start, imported, end) => `${start}./${modules[imported]}${end}`));
+    modules[file] = `${file}?v=${version(file)}`;
+}
+finishModule('velmar.js');
 
 
 const { circuit, wins, losses, kos } = startingRecord;
@@ -177,7 +200,10 @@ writeFileSync(join(site, 'texts.js'), `self.velmarTexts ??= ${JSON.stringify({ e
 
 // The files the page itself loads, by the addresses it loads them at (explain.js, explain.css
 // and explain.wasm once the Explain section is opened).
-const versioned = Object.fromEntries(['texts.js', 'velmar.js', 'velmar.css', 'velmar.wasm', 'explain.js', 'explain.css', 'explain.wasm'].map(file => [file, `${file}?v=${version(file)}`]));
+const versioned = {
+    ...Object.fromEntries(['texts.js', 'velmar.css', 'velmar.wasm', 'explain.js', 'explain.css', 'explain.wasm'].map(file => [file, `${file}?v=${version(file)}`])),
+    ...modules,
+};
 const options = (max, selected) => Array.from({ length: max + 1 },
     (_, n) => `<option value="${n}"${n === selected ? ' selected' : ''}>${n}</option>`).join('');
 const fields = {

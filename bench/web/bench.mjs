@@ -175,7 +175,7 @@ try {
         await cdp.send('Performance.enable', { timeDomain: 'threadTicks' });
         const threadTime = async () => (await cdp.send('Performance.getMetrics')).metrics.find(m => m.name === 'ThreadTime').value;
         await page.evaluate(async () => {
-            const { Codec } = await import('./velmar.js');
+            const { Codec } = await import('./codec.js');
             const codec = await Codec.load(fetch('velmar.wasm'));
             const records = [];
             for (let c = 0; c < codec.circuitNames.length; ++c)

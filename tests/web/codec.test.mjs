@@ -8,16 +8,16 @@ import { execFile, spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
+import { pathToFileURL } from 'node:url';
 
 const site = process.env.VELMAR_SITE;
 const cli = process.env.VELMAR_CLI;
 assert.ok(site && cli, 'set VELMAR_SITE (the built site) and VELMAR_CLI (velmar-cli)');
 
 const wasm = readFileSync(join(site, 'velmar.wasm'));
-// The page's module as the page has it; a data: URL makes it a module for any Node, whatever
-// the folder around it says.
-const { Codec, Module, whyNotWorkable, wordsIn } = await import(
-    `data:text/javascript;base64,${readFileSync(join(site, 'velmar.js')).toString('base64')}`);
+// The page's modules as the page has them.
+const { Codec, Module } = await import(pathToFileURL(join(site, 'codec.js')).href);
+const { whyNotWorkable, wordsIn } = await import(pathToFileURL(join(site, 'words.js')).href);
 const codec = await Codec.load(wasm);
 // The Explain section's module, through its script as the page loads them.
 const { explainerClass } = await import(`data:text/javascript;base64,${readFileSync(join(site, 'explain.js')).toString('base64')}`);

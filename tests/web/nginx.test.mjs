@@ -34,11 +34,14 @@ const gzip = { 'Accept-Encoding': 'gzip, deflate, br' };
 
 const page = readFileSync(join(site, 'index.html'), 'utf8');
 // The addresses the page loads its versioned files at (in an element's src or href, or an
-// attribute that the page's scripts read, as the module's), each language's texts among them.
+// attribute that the page's scripts read, as the module's), each language's texts and the
+// modules that velmar.js imports among them.
 const textsScript = readFileSync(join(site, 'texts.js'), 'utf8');
+const pageScript = readFileSync(join(site, 'velmar.js'), 'utf8');
 const versioned = [...new Set([
     ...[...page.matchAll(/="([^"]+\?v=[0-9a-f]+)"/g)].map(([, address]) => address),
     ...[...textsScript.matchAll(/"(texts-\w+\.js\?v=[0-9a-f]+)"/g)].map(([, address]) => address),
+    ...[...pageScript.matchAll(/from\s*"\.\/([\w-]+\.js\?v=[0-9a-f]+)"/g)].map(([, address]) => address),
 ])];
 const yearImmutable = 'public, max-age=31536000, immutable';
 
@@ -52,9 +55,9 @@ const types = {
     png: 'image/png',
 };
 
-test('the page loads its files by versioned addresses: texts, script, stylesheet, module and every language', () => {
+test('the page loads its files by versioned addresses: texts, scripts, stylesheet, module and every language', () => {
     const files = versioned.map(address => address.replace(/\?.*/, '')).sort();
-    for (const file of ['texts.js', 'velmar.css', 'velmar.js', 'velmar.wasm', 'texts-de.js', 'texts-ja.js'])
+    for (const file of ['texts.js', 'velmar.css', 'velmar.js', 'codec.js', 'velmar.wasm', 'texts-de.js', 'texts-ja.js'])
         assert.ok(files.includes(file), `${file} in ${files.join(', ')}`);
 });
 

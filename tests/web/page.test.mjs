@@ -21,8 +21,9 @@ const here = fileURLToPath(new URL('.', import.meta.url));
 const site = process.env.VELMAR_SITE;
 assert.ok(site, 'set VELMAR_SITE to the built site (build-web/site)');
 const { serve } = await import(pathToFileURL(join(here, '../../tools/web/serve.mjs')).href);
-// The page's module as the page has it; a data: URL makes it a module for any Node.
-const { Codec, Module, quietTime, startingRecord } = await import(`data:text/javascript;base64,${readFileSync(join(site, 'velmar.js')).toString('base64')}`);
+// The page's modules as the page has them.
+const { Codec, Module, startingRecord } = await import(pathToFileURL(join(site, 'codec.js')).href);
+const { quietTime } = await import(pathToFileURL(join(site, 'velmar.js')).href);
 // The Explain section's module, through its script, as the page loads them.
 const { explainerClass } = await import(`data:text/javascript;base64,${readFileSync(join(site, 'explain.js')).toString('base64')}`);
 const explainer = await explainerClass(Module).load(readFileSync(join(site, 'explain.wasm')));

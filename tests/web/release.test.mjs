@@ -16,7 +16,7 @@ import { appendFileSync, cpSync, existsSync, mkdtempSync, readdirSync, readFileS
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { browserName, isWebKit, launch } from './browser.mjs';
 import { serverName, serveSite } from './server.mjs';
 
@@ -25,7 +25,7 @@ const source = join(here, '../..');
 const site = process.env.VELMAR_SITE;
 assert.ok(site, 'set VELMAR_SITE to the built site (build-web/site)');
 const template = join(site, '../index.template.html');
-const { wordsIn } = await import(`data:text/javascript;base64,${readFileSync(join(site, 'velmar.js')).toString('base64')}`);
+const { wordsIn } = await import(pathToFileURL(join(site, 'words.js')).href);
 // The page's English, from the texts that the build gave texts.js (its first line).
 const textsScript = readFileSync(join(site, 'texts.js'), 'utf8');
 const words = wordsIn(JSON.parse(textsScript.slice(textsScript.indexOf('=') + 1, textsScript.indexOf(';\n'))).en);
@@ -200,7 +200,11 @@ test('a first visit costs little more than its first view; other addresses are t
         // The browser may fetch the manifest and icons a little later; give it the time.
         await new Promise(resolve => { setTimeout(resolve, 2000); });
         // As sent: nginx sends the gzipped copies beside the files.
-        const files = ['index.html', 'velmar.js', 'velmar.css', 'velmar.wasm'];
+        // The page's script and the modules it imports.
+        const modules = ['velmar.js', ...[...readFileSync(join(served, 'velmar.js'), 'utf8')
+            .matchAll(/from\s*"\.\/([\w-]+\.js)\?/g)].map(([, file]) => file)];
+        assert.ok(modules.includes('codec.js'), modules.join(' '));
+        const files = ['index.html', ...modules, 'velmar.css', 'velmar.wasm'];
         const sentSize = file => statSync(join(served, serverName === 'nginx' && existsSync(join(served, `${file}.gz`)) ? `${file}.gz` : file)).size;
         const sizes = files.reduce((sum, file) => sum + sentSize(file), 0);
         assert.ok(firstView >= sizes, `the first view sent ${firstView} bytes, its files are ${sizes}`);
