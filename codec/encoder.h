@@ -50,10 +50,22 @@ static_assert(std::string_view(groupedPasswordText({}).data(), GroupedPasswordSh
 // The fewest wins of a record the game can use.
 inline constexpr int MinWorkableWins = 3;
 
-// At least MinWorkableWins wins and no more KOs than wins.
+// The game's two conditions for a record it lets a fighter play on with, each as the way a
+// record fails it, so that the page can say which a record fails.
+[[nodiscard]] constexpr bool hasTooFewWins(int wins)
+{
+    return wins < MinWorkableWins;
+}
+
+[[nodiscard]] constexpr bool hasMoreKosThanWins(int wins, int kos)
+{
+    return kos > wins;
+}
+
+// At least MinWorkableWins wins and no more KOs than wins: both tests always run.
 [[nodiscard]] constexpr bool isRecordWorkable(int wins, int kos)
 {
-    return wins >= MinWorkableWins && wins >= kos;
+    return !hasTooFewWins(wins) && !hasMoreKosThanWins(wins, kos);
 }
 
 [[nodiscard]] constexpr std::string_view statusText(int wins, int kos)

@@ -59,7 +59,7 @@ x86_64-w64-mingw32-strip -o "$stage/velmar-cli.exe" "$release/cli/velmar-cli.exe
 # Notepad reads either line end, but the rest of Windows expects CR LF in a .txt.
 cp "$release/packaging/windows/README.txt" "$stage/README.txt"
 sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
-sed 's/$/\r/' packaging/windows/third-party.txt >"$stage/licenses/README.txt"
+cp "$release/packaging/windows/third-party.txt" "$stage/licenses/README.txt"
 cp -r "$qt_prefix/licenses" "$stage/licenses/qt"
 # Modes and times as the sources fix them, not as the checkout or the umask left them.
 find "$stage" -type d -exec chmod 755 {} +
@@ -145,8 +145,7 @@ WINEPREFIX=$top/build-windows/wine-display wineserver --wait
 # The velmar-cli.exe that the zip ships answers byte for byte what the Linux build answers.
 linux_cli=build/cli/velmar-cli
 if [ ! -x "$linux_cli" ]; then
-    [ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DBUILD_TESTING=OFF -DVELMAR_BUILD_BENCHMARKS=OFF >/dev/null
+    [ -f build/CMakeCache.txt ] || cmake --preset run >/dev/null
     cmake --build build --target velmar-cli
 fi
 in_wine_prefix "$headless" tests/windows/compare-cli.sh "$linux_cli" "$stage/velmar-cli.exe"

@@ -8,10 +8,9 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh run
 
-# A tree that test.sh configured already is used as it is.
-[ -f build/CMakeCache.txt ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DBUILD_TESTING=OFF -DVELMAR_BUILD_BENCHMARKS=OFF
-cmake --build build --target velmar velmar-cli velmar_docs
+# A tree that test.sh configured already is used as it is (the run and test presets share it).
+[ -f build/CMakeCache.txt ] || cmake --preset run
+cmake --build --preset run
 
 # A window needs a display; without one Qt would abort with a core dump.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then

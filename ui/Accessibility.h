@@ -4,6 +4,8 @@
 // lists that say what they are for before what they show, a status line that a screen reader
 // finds as one, and a voice for results that no focus change would ever read out.
 
+#include "identity/identity.h"
+
 #include <QObject>
 #include <QString>
 
@@ -47,9 +49,9 @@ class Announcer : public QObject
     Q_OBJECT
 
 public:
-    // How long the window waits after the last change before saying its result: short enough
-    // to follow a key at once, longer than the gaps in typing or a key's repeat.
-    static constexpr int QuietTime = 200; // milliseconds
+    // How long the window waits after the last change before saying its result, in
+    // milliseconds (as long as the web page waits).
+    static constexpr int QuietTime = velmar::QuietTimeMs;
 
     explicit Announcer(QLabel *statusLine);
 

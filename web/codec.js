@@ -93,6 +93,9 @@ export class Codec extends Module {
         this.title = this.text(exports.velmar_title());
         this.version = this.text(exports.velmar_version());
         this.titleWithVersion = this.text(exports.velmar_title_with_version());
+        // The two verdicts on a record.
+        this.validText = this.text(exports.velmar_valid_text());
+        this.notWorkableText = this.text(exports.velmar_not_workable_text());
         this.refusalText = this.text(exports.velmar_refusal_text());
         this.nothingToRepairText = this.text(exports.velmar_nothing_to_repair_text());
         this.repairNeedsText = this.text(exports.velmar_repair_needs_text());
@@ -105,6 +108,8 @@ export class Codec extends Module {
         // Every wording a repair's change can have, for the page's translations.
         this.changeWordings = this.texts(number => exports.velmar_change_wording(number));
         this.minWorkableWins = exports.velmar_min_workable_wins();
+        // How long after the last change a screen reader is told its result, in milliseconds.
+        this.quietTime = exports.velmar_quiet_time();
         // The numbers that name the decoders: the Decode button's reading, and File > Decode's.
         this.decoders = Object.freeze({
             password: exports.velmar_decoder_password(),

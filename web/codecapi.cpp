@@ -47,28 +47,6 @@ const velmar::Repair *repairAt(std::int32_t index)
     return &repairs[static_cast<std::size_t>(index)];
 }
 
-// The codec's rule (isRecordWorkable) taken apart, so that the page can say which part a
-// record fails; the build checks that they fail together exactly when the rule does.
-constexpr bool tooFewWins(std::int32_t wins)
-{
-    return wins < velmar::MinWorkableWins;
-}
-
-constexpr bool moreKosThanWins(std::int32_t wins, std::int32_t kos)
-{
-    return kos > wins;
-}
-
-static_assert([] {
-    for (int wins = 0; wins <= velmar::MaxWins; ++wins) {
-        for (int kos = 0; kos <= velmar::MaxKos; ++kos) {
-            if ((tooFewWins(wins) || moreKosThanWins(wins, kos)) == velmar::isRecordWorkable(wins, kos))
-                return false;
-        }
-    }
-    return true;
-}());
-
 } // namespace
 
 uint32_t velmar_title(void)
@@ -84,6 +62,21 @@ uint32_t velmar_version(void)
 uint32_t velmar_title_with_version(void)
 {
     return answer(velmar::TitleWithVersion);
+}
+
+int32_t velmar_quiet_time(void)
+{
+    return velmar::QuietTimeMs;
+}
+
+uint32_t velmar_valid_text(void)
+{
+    return answer(velmar::StatusValid);
+}
+
+uint32_t velmar_not_workable_text(void)
+{
+    return answer(velmar::StatusNotWorkable);
 }
 
 uint32_t velmar_refusal_text(void)
@@ -165,12 +158,12 @@ int32_t velmar_min_workable_wins(void)
 
 int32_t velmar_too_few_wins(int32_t wins, int32_t)
 {
-    return tooFewWins(wins) ? 1 : 0;
+    return velmar::hasTooFewWins(wins) ? 1 : 0;
 }
 
 int32_t velmar_more_kos_than_wins(int32_t wins, int32_t kos)
 {
-    return moreKosThanWins(wins, kos) ? 1 : 0;
+    return velmar::hasMoreKosThanWins(wins, kos) ? 1 : 0;
 }
 
 int32_t velmar_workable(int32_t wins, int32_t kos)

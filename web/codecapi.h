@@ -34,6 +34,14 @@ VELMAR_EXPORT(velmar_title) uint32_t velmar_title(void);
 VELMAR_EXPORT(velmar_version) uint32_t velmar_version(void);
 VELMAR_EXPORT(velmar_title_with_version) uint32_t velmar_title_with_version(void);
 
+// How long the page waits after the last change before a screen reader is told its result,
+// in milliseconds, as the window does.
+VELMAR_EXPORT(velmar_quiet_time) int32_t velmar_quiet_time(void);
+
+// The two verdicts on a record: "Password Valid." and "Password Not Workable.".
+VELMAR_EXPORT(velmar_valid_text) uint32_t velmar_valid_text(void);
+VELMAR_EXPORT(velmar_not_workable_text) uint32_t velmar_not_workable_text(void);
+
 // "Invalid Checksum!", what a repair says when it finds nothing, and what it says of a text
 // without 9, 10 or 11 digits.
 VELMAR_EXPORT(velmar_refusal_text) uint32_t velmar_refusal_text(void);

@@ -14,7 +14,8 @@
 //   - sw.js, the service worker, gets the release's name and the files it keeps;
 //   - each text file gets its gzipped copy beside it (velmar.js.gz), which a server that
 //     sends precompressed files (nginx's gzip_static) sends in its place.
-//   node web/site.mjs SITE INDEX_TEMPLATE SW_TEMPLATE I18N_DIR PAGE_TEXTS LANGUAGE_SCRIPT
+//   node web/site.mjs SITE INDEX_TEMPLATE SW_TEMPLATE I18N_DIR PAGE_TEXTS LANGUAGE_SCRIPT LANGUAGES
+// LANGUAGES: the languages besides English, as the build lists them (VELMAR_LANGUAGES, "de,es,...").
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -23,9 +24,9 @@ import { pathToFileURL } from 'node:url';
 import { runInNewContext } from 'node:vm';
 import { constants as zlib, gzipSync } from 'node:zlib';
 
-const [site, indexTemplate, swTemplate, i18nDir, pageTextsFile, languageScript] = process.argv.slice(2);
-if (!site || !indexTemplate || !swTemplate || !i18nDir || !pageTextsFile || !languageScript) {
-    console.error('usage: node site.mjs SITE INDEX_TEMPLATE SW_TEMPLATE I18N_DIR PAGE_TEXTS LANGUAGE_SCRIPT');
+const [site, indexTemplate, swTemplate, i18nDir, pageTextsFile, languageScript, languageList] = process.argv.slice(2);
+if (!site || !indexTemplate || !swTemplate || !i18nDir || !pageTextsFile || !languageScript || !languageList) {
+    console.error('usage: node site.mjs SITE INDEX_TEMPLATE SW_TEMPLATE I18N_DIR PAGE_TEXTS LANGUAGE_SCRIPT LANGUAGES');
     process.exit(2);
 }
 
@@ -68,7 +69,7 @@ function catalogue(file) {
 const withoutAccessKey = text => text.replace(/\s*\(&[^&]\)/, '').replace(/&(.)/g, '$1');
 
 // The codec's texts that the page shows, in the window's context for them (ui/CodecTexts.h).
-const codecTexts = [...codec.circuitNames, codec.status(codec.minWorkableWins, 0), codec.status(0, 0),
+const codecTexts = [...codec.circuitNames, codec.validText, codec.notWorkableText,
     codec.refusalText, codec.nothingToRepairText, codec.repairNeedsText, ...codec.changeWordings];
 
 // The Explain section's words (pagetexts.js's explain... texts, but for the section's heading,
@@ -89,8 +90,8 @@ const summaries = {
 };
 const fullStop = text => text + (/[\u3040-\u30ff\u4e00-\u9fff]$/.test(text) ? '\u3002' : '.');
 
-const languages = readdirSync(i18nDir).map(file => file.match(/^velmar_(\w+)\.ts$/)?.[1]).filter(Boolean)
-    .sort((a, b) => (a === 'en' ? -1 : b === 'en' ? 1 : a.localeCompare(b)));
+// English first, in which index.html is written, then the others in the build's order.
+const languages = ['en', ...languageList.split(',')];
 const missing = [];
 const texts = {};
 for (const language of languages) {

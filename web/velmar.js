@@ -14,10 +14,6 @@ const element = id => document.getElementById(id);
 const isDigit = c => c >= '0' && c <= '9';
 const digitsOf = text => Array.from(text).filter(isDigit).join('');
 
-// How long after the last change a screen reader is told its result, in milliseconds: as long
-// as the window waits, longer than the gaps in typing or a key's repeat.
-export const quietTime = 200;
-
 // The repairs as the page lists them: a player's written-down password is a workable record's,
 // as the game only ever shows those, so the workable records come first and the others after
 // them, each marked; within each group the codec's order stays (the text's digits alone first
@@ -235,8 +231,9 @@ class Page {
     // before it and what follows after it. The line is one live region whose only spoken part
     // is that sentence, whole in one element: Orca reads the element that changed, so a
     // sentence split across elements would be heard in pieces, or only its changed piece.
-    // The sentence is set a moment after the last change (quietTime), as the window says its
-    // results: a burst of changes (an arrow key held on a list) is heard once, as it ends.
+    // The sentence is set a moment after the last change (the codec's quietTime), as the
+    // window says its results: a burst of changes (an arrow key held on a list) is heard once,
+    // as it ends.
     // The same words again (a refusal repeated) are said again: the sentence is emptied at
     // once and filled after the moment.
     show({ before = '', verdict, why = '', after = '', refused = false }) {
@@ -252,7 +249,7 @@ class Page {
         const said = element('lblSaid');
         if (said.textContent === sentence)
             said.textContent = '';
-        this.showLater = setTimeout(() => { said.textContent = sentence; }, quietTime);
+        this.showLater = setTimeout(() => { said.textContent = sentence; }, this.codec.quietTime);
     }
 
     // repairs: null hides the list; otherwise the list shows them under heading.

@@ -115,7 +115,7 @@ qt_windows_build() (
         exit 1
     }
 
-    echo "Building Qt for Windows into $prefix (once: about 20 minutes on two cores)"
+    echo "Building Qt for Windows into $prefix (once: the slow part of a first run, which docs/building.md times)"
     start=$SECONDS
     mkdir -p "$build"
     (cd "$build" &&

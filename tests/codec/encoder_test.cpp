@@ -113,16 +113,22 @@ TEST(Encoder, NoSelectionDuringStartUpIsEncodedWithoutFailing)
 
 TEST(Encoder, WorkableNeedsThreeWinsAndNoMoreKosThanWins)
 {
+    // The verdict, and which of the two conditions the record fails (the page says which).
     struct Case {
         int wins, kos;
         std::string_view status;
+        bool tooFewWins, moreKosThanWins;
     };
-    const Case cases[] = {{2, 0, StatusNotWorkable}, {3, 3, StatusValid},      {5, 6, StatusNotWorkable},
-                          {0, 0, StatusNotWorkable}, {99, 99, StatusValid},    {99, 0, StatusValid},
-                          {3, 4, StatusNotWorkable}, {2, 2, StatusNotWorkable}};
+    const Case cases[] = {{2, 0, StatusNotWorkable, true, false}, {3, 3, StatusValid, false, false},
+                          {5, 6, StatusNotWorkable, false, true},  {0, 0, StatusNotWorkable, true, false},
+                          {99, 99, StatusValid, false, false},     {99, 0, StatusValid, false, false},
+                          {3, 4, StatusNotWorkable, false, true},  {2, 2, StatusNotWorkable, true, false},
+                          {2, 3, StatusNotWorkable, true, true},   {0, 99, StatusNotWorkable, true, true}};
     for (const Case &c : cases) {
         EXPECT_EQ(statusText(c.wins, c.kos), c.status) << c.wins << " wins, " << c.kos << " KOs";
         EXPECT_EQ(isRecordWorkable(c.wins, c.kos), c.status == StatusValid);
+        EXPECT_EQ(hasTooFewWins(c.wins), c.tooFewWins) << c.wins << " wins";
+        EXPECT_EQ(hasMoreKosThanWins(c.wins, c.kos), c.moreKosThanWins) << c.wins << " wins, " << c.kos << " KOs";
     }
     EXPECT_EQ(StatusValid, "Password Valid.");
     EXPECT_EQ(StatusNotWorkable, "Password Not Workable.");

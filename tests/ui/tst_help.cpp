@@ -111,7 +111,7 @@ void tst_Help::aboutBox()
 
     QCOMPARE(boxes.count(), 1);
     const BoxSeen &box = *boxes.seen();
-    QCOMPARE(box.title, shownText("About %1").arg(u"Velmar V0.5"_s));
+    QCOMPARE(box.title, shownText("About %1").arg(TitleWithVersion));
     // The box's own list of lines: the title, the maker's two lines, then the addresses.
     const QStringList lines = AboutBox::lines();
     QCOMPARE(lines.size(), 5);
@@ -123,7 +123,7 @@ void tst_Help::aboutBox()
     QCOMPARE(box.shownLines, 9); // five lines with an empty one between each
     // A speech engine makes no pause at a carriage return: a screen reader is given sentences,
     // and the addresses without a full stop that it would read as a "dot" of theirs.
-    QCOMPARE(box.spoken, u"Velmar V0.5. %1 %2 %3, %4"_s.arg(lines.at(1), lines.at(2), Maker::WebAddress, Maker::Email));
+    QCOMPARE(box.spoken, u"%1. %2 %3 %4, %5"_s.arg(TitleWithVersion, lines.at(1), lines.at(2), Maker::WebAddress, Maker::Email));
     QCOMPARE(box.icon, QMessageBox::Information);
     QCOMPARE(box.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(box.buttonCount, 1);
@@ -138,7 +138,7 @@ void tst_Help::links_data()
     QTest::addColumn<QString>("query");
 
     QTest::newRow("Email Author") << u"mnuEmail"_s << u"mailto"_s << Maker::Email.toString()
-                                  << u"subject=Velmar 0.5"_s;
+                                  << u"subject="_s + TitleAndVersion;
     QTest::newRow("the maker's web page") << u"mnuAshgrove"_s << u"https"_s
                                           << QUrl(Maker::WebPage.toString()).path() << QString();
 }
@@ -189,7 +189,7 @@ void tst_Help::linksReachTheDesktop()
         QVERIFY(item);
         item->trigger();
     }
-    QCOMPARE(desktop.opened, (QList<QUrl>{QUrl(u"mailto:"_s + Maker::Email.toString() + u"?subject=Velmar 0.5"_s),
+    QCOMPARE(desktop.opened, (QList<QUrl>{QUrl(u"mailto:"_s + Maker::Email.toString() + u"?subject="_s + TitleAndVersion),
                                           QUrl(Maker::WebPage.toString())}));
 #endif
 }

@@ -33,7 +33,6 @@
 namespace {
 
 const QString Pseudo = u"en_XA"_s;
-const QString TitleWithVersion = QString::fromUtf8(velmar::TitleWithVersion.data(), velmar::TitleWithVersion.size());
 
 // The languages the program carries besides English, as the build lists them.
 QStringList languages()
@@ -135,25 +134,25 @@ const QHash<QString, Expected> &expectedTexts()
     static const QHash<QString, Expected> texts{
         {u"en"_s,
          {u"&File"_s, u"Decode"_s, u"Minor"_s, u"Password Not Workable."_s, u"Password Error"_s, u"Invalid Checksum!"_s,
-          u"About Velmar V0.5"_s, u"OK"_s, u"&Paste"_s}},
+          u"About %1"_s.arg(TitleWithVersion), u"OK"_s, u"&Paste"_s}},
         {u"de"_s,
          {u"&Datei"_s, u"Dekodieren"_s, u"Minor"_s, u"Passwort nicht verwendbar."_s, u"Passwortfehler"_s,
-          u"Ungültige Prüfsumme!"_s, u"Über Velmar V0.5"_s, u"OK"_s, u"Einf&ügen"_s}},
+          u"Ungültige Prüfsumme!"_s, u"Über %1"_s.arg(TitleWithVersion), u"OK"_s, u"Einf&ügen"_s}},
         {u"es"_s,
          {u"&Archivo"_s, u"Decodificar"_s, u"Minor"_s, u"Contraseña no utilizable."_s, u"Error de contraseña"_s,
-          u"¡Suma de verificación incorrecta!"_s, u"Acerca de Velmar V0.5"_s, u"Aceptar"_s, u"&Pegar"_s}},
+          u"¡Suma de verificación incorrecta!"_s, u"Acerca de %1"_s.arg(TitleWithVersion), u"Aceptar"_s, u"&Pegar"_s}},
         {u"fr"_s,
          {u"&Fichier"_s, u"Décoder"_s, u"Minor"_s, u"Mot de passe inutilisable."_s, u"Erreur de mot de passe"_s,
-          u"Somme de contrôle incorrecte\u00a0!"_s, u"À propos de Velmar V0.5"_s, u"OK"_s, u"Co&ller"_s}},
+          u"Somme de contrôle incorrecte\u00a0!"_s, u"À propos de %1"_s.arg(TitleWithVersion), u"OK"_s, u"Co&ller"_s}},
         {u"it"_s,
          {u"&File"_s, u"Decodifica"_s, u"Minor"_s, u"Password non utilizzabile."_s, u"Errore nella password"_s,
-          u"Somma di controllo non valida!"_s, u"Informazioni su Velmar V0.5"_s, u"OK"_s, u"&Incolla"_s}},
+          u"Somma di controllo non valida!"_s, u"Informazioni su %1"_s.arg(TitleWithVersion), u"OK"_s, u"&Incolla"_s}},
         {u"ja"_s,
          {u"ファイル(&F)"_s, u"デコード"_s, u"マイナー"_s, u"使えないパスワードです。"_s, u"パスワードエラー"_s,
-          u"チェックサムが正しくありません。"_s, u"Velmar V0.5 のバージョン情報"_s, u"OK"_s, u"貼り付け(&P)"_s}},
+          u"チェックサムが正しくありません。"_s, u"%1 のバージョン情報"_s.arg(TitleWithVersion), u"OK"_s, u"貼り付け(&P)"_s}},
         {u"pt_BR"_s,
          {u"&Arquivo"_s, u"Decodificar"_s, u"Minor"_s, u"Senha não utilizável."_s, u"Erro na senha"_s,
-          u"Soma de verificação inválida!"_s, u"Sobre o Velmar V0.5"_s, u"OK"_s, u"C&olar"_s}},
+          u"Soma de verificação inválida!"_s, u"Sobre o %1"_s.arg(TitleWithVersion), u"OK"_s, u"C&olar"_s}},
     };
     return texts;
 }
@@ -290,7 +289,7 @@ void tst_I18n::showsItsTexts()
     QCOMPARE(f.c.cmdDecode->text(), expected.decodeButton);
     QCOMPARE(f.c.optTitle[0]->text(), expected.firstCircuit);
     QCOMPARE(f.c.lblStatus->text(), expected.notWorkable);
-    QCOMPARE(f.window->windowTitle(), u"Velmar V0.5"_s);
+    QCOMPARE(f.window->windowTitle(), TitleWithVersion);
 
     {
         f.c.txtPW->setText(u"123 456 7892"_s);

@@ -60,7 +60,7 @@ void tst_ShellOpen::linksReachTheShell_data()
 
     // Wine's shell hands the link on as a URL, with the blank in the subject escaped.
     QTest::newRow("Email Author") << u"mnuEmail"_s
-                                  << u"xdg-email mailto:"_s + Maker::Email.toString() + u"?subject=Velmar%200.5"_s;
+                                  << u"xdg-email mailto:"_s + Maker::Email.toString() + u"?subject="_s + QString(TitleAndVersion).replace(u' ', u"%20"_s);
     QTest::newRow("the maker's web page") << u"mnuAshgrove"_s << u"xdg-open "_s + Maker::WebPage.toString();
 }
 

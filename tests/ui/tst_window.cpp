@@ -106,7 +106,7 @@ void tst_Window::stateAfterLoad()
     QVERIFY(f.ready());
     const Controls &c = f.c;
 
-    QCOMPARE(f.window->windowTitle(), u"Velmar V0.5"_s);
+    QCOMPARE(f.window->windowTitle(), TitleWithVersion);
     // The icon follows the first frame.
     QTRY_VERIFY(!f.window->windowIcon().isNull());
 

@@ -5,6 +5,7 @@
 
 #include "codec/encoder.h"
 #include "codec/record.h"
+#include "identity/identity.h"
 #include "ui/CodecTexts.h"
 #include "ui/Translations.h"
 #include "ui/frmVelmar.h"
@@ -43,6 +44,15 @@
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
+
+// The program's name and version as the build's identity has them: "Velmar V0.5", the window's
+// caption, and "Velmar 0.5", the subject of an e-mail to its maker.
+inline QString fromIdentity(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+inline const QString TitleWithVersion = fromIdentity(velmar::TitleWithVersion);
+inline const QString TitleAndVersion = fromIdentity(velmar::Title) + u' ' + fromIdentity(velmar::VersionText);
 
 // The suites run in the system's language, as the program does; a run for a given language
 // names it in VELMAR_TEST_LANGUAGE ("de"), and fails unless the window speaks it. Call from

@@ -102,8 +102,9 @@ test('every record encodes as velmar-cli encodes it, with the same verdict', () 
 test('the reason a record is not workable is given exactly for the records velmar-cli calls not workable', () => {
     // Every wins and KOs: the verdict comes from velmar-cli in the test above; here a reason
     // must be given exactly when that verdict is "Not Workable", and name the right condition.
-    const valid = codec.status(codec.minWorkableWins, 0);
-    assert.equal(valid, 'Password Valid.');
+    // The two verdicts the module names, which the page's translations are looked up by.
+    const valid = codec.validText;
+    assert.deepEqual([valid, codec.notWorkableText], ['Password Valid.', 'Password Not Workable.']);
     assert.equal(codec.minWorkableWins, 3);
     for (let wins = 0; wins <= codec.maxWins; ++wins) {
         for (let kos = 0; kos <= codec.maxKos; ++kos) {
@@ -111,6 +112,7 @@ test('the reason a record is not workable is given exactly for the records velma
             assert.equal(why === '', codec.status(wins, kos) === valid, `${wins} wins, ${kos} KOs: ${JSON.stringify(why)}`);
             // The mark on the page's repairs says the same.
             assert.equal(codec.workable(wins, kos), codec.status(wins, kos) === valid, `${wins} wins, ${kos} KOs: workable`);
+            assert.equal(codec.status(wins, kos), codec.workable(wins, kos) ? valid : codec.notWorkableText, `${wins} wins, ${kos} KOs`);
         }
     }
     for (const [wins, kos, why] of [

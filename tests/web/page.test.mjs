@@ -23,7 +23,6 @@ assert.ok(site, 'set VELMAR_SITE to the built site (build-web/site)');
 const { serve } = await import(pathToFileURL(join(here, '../../tools/web/serve.mjs')).href);
 // The page's modules as the page has them.
 const { Codec, Module, startingRecord } = await import(pathToFileURL(join(site, 'codec.js')).href);
-const { quietTime } = await import(pathToFileURL(join(site, 'velmar.js')).href);
 // The Explain section's module, through its script, as the page loads them.
 const { explainerClass } = await import(`data:text/javascript;base64,${readFileSync(join(site, 'explain.js')).toString('base64')}`);
 const explainer = await explainerClass(Module).load(readFileSync(join(site, 'explain.wasm')));
@@ -242,7 +241,7 @@ test('every choice shows its password and verdict, and tells a screen reader wha
     expectRecord(await shown(page), 1, 60, 2, 20);
     const last = `60. Password ${codec.spoken(passwordOf(1, 60, 2, 20))}. ${codec.status(60, 20)}`;
     assert.equal(await heard(page, last), true);
-    await sleep(3 * quietTime);
+    await sleep(3 * codec.quietTime);
     const told = await page.evaluate(() => window.saidTexts.filter(text => text !== ''));
     assert.equal(told.filter(text => text === last).length, 1, told.join(' | '));
     // Only a machine that stalls for longer than the quiet moment between two keys tells a
@@ -578,7 +577,7 @@ test('Share offers the link to the record shown: the Web Share API where there i
     await sharing.waitForFunction(p => document.getElementById('txtPW').value === p, {}, passwordOf(2, 50, 2, 20));
     await sharing.click('#cmdShare');
     await sharing.click('#cmdShare');
-    await sleep(3 * quietTime);
+    await sleep(3 * codec.quietTime);
     assert.deepEqual(await sharing.evaluate(() => window.shared), [
         { title: codec.titleWithVersion, url: `${server.url}#World-50-2-20` },
         { title: codec.titleWithVersion, url: `${server.url}#World-50-2-20` },

@@ -29,6 +29,8 @@ const { wordsIn } = await import(pathToFileURL(join(site, 'words.js')).href);
 // The page's English, from the texts that the build gave texts.js (its first line).
 const textsScript = readFileSync(join(site, 'texts.js'), 'utf8');
 const words = wordsIn(JSON.parse(textsScript.slice(textsScript.indexOf('=') + 1, textsScript.indexOf(';\n'))).en);
+// The languages besides English that the build gave the site, by their files' addresses.
+const otherLanguages = Object.keys(JSON.parse(textsScript.match(/self\.velmarTextFiles \?\?= (\{.*?\});\n/)[1]));
 
 const timeout = 300_000;
 const scratch = mkdtempSync(join(tmpdir(), 'velmar-release-'));
@@ -57,7 +59,7 @@ function release(served, date) {
     cpSync(served, next, { recursive: true });
     appendFileSync(join(next, 'velmar.css'), `\n:root { --release: ${made}; }\n`);
     execFileSync(process.execPath, [join(source, 'web/site.mjs'), next, template, join(source, 'web/sw.js'),
-        join(source, 'i18n'), join(source, 'web/pagetexts.js'), join(source, 'web/language.js')]);
+        join(source, 'i18n'), join(source, 'web/pagetexts.js'), join(source, 'web/language.js'), otherLanguages.join(',')]);
     if (date)
         dateFiles(next, date);
     cpSync(next, served, { recursive: true, preserveTimestamps: true });
