@@ -83,21 +83,33 @@ async function visit(page, url) {
     return page.evaluate(() => document.documentElement.dataset.release);
 }
 
-// The release the worker keeps and answers with: the page can ask it. (A worker that a new
-// one is replacing may not answer: null after a few seconds, and the question can be asked
+// The release that the registration's active worker keeps and answers with: the page can ask
+// it. (Not the page's controller: a page still loading when a new worker takes the pages over
+// may stay with the worker it loaded under, which then answers nothing. A worker being
+// replaced may not answer either: null after a few seconds, and the question can be asked
 // again.)
 const keptRelease = page => page.evaluate(() => new Promise(resolve => {
     navigator.serviceWorker.addEventListener('message', event => resolve(event.data.release), { once: true });
-    navigator.serviceWorker.controller.postMessage('release');
+    navigator.serviceWorker.getRegistration().then(registration => registration?.active?.postMessage('release'));
     setTimeout(() => resolve(null), 5000);
 }));
 
 // A worker installs a release by fetching all its files, which takes a while on a busy machine.
-async function waitForWorker(page, release) {
+// (When it does not, the failure says where the page's registration stands.)
+async function waitForWorker(page, release, server) {
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30_000 });
     const deadline = Date.now() + 60_000;
-    while ((await keptRelease(page)) !== release) {
-        assert.ok(Date.now() < deadline, `the worker did not take up release ${release} within a minute`);
+    let kept;
+    while ((kept = await keptRelease(page)) !== release) {
+        if (Date.now() > deadline) {
+            const registration = await page.evaluate(async () => {
+                const r = await navigator.serviceWorker.getRegistration();
+                const state = worker => worker && `${worker.state} ${new URL(worker.scriptURL).pathname}`;
+                return { installing: state(r?.installing), waiting: state(r?.waiting), active: state(r?.active) };
+            });
+            assert.fail(`the worker did not take up release ${release} within a minute: it answers ${kept}; ` +
+                `the registration: ${JSON.stringify(registration)}; the server was last asked for ${server?.requests.slice(-20).join(' ')}`);
+        }
         await new Promise(resolve => { setTimeout(resolve, 100); });
     }
 }
@@ -133,7 +145,7 @@ for (const host of hosts) {
         try {
             const first = await browser.newPage();
             const old = await visit(first, server.url);
-            await waitForWorker(first, old);
+            await waitForWorker(first, old, server);
 
             // The visitor comes back later: the page is opened again, from the kept copy or not.
             const back = await browser.newPage();
@@ -150,7 +162,7 @@ for (const host of hosts) {
             assert.equal(await visit(again, server.url), next);
             assert.equal(await again.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--release').trim()),
                 String(made));
-            await waitForWorker(again, next);
+            await waitForWorker(again, next, server);
             // (The page's own question to the new worker was asked before the test's.)
             assert.equal(await keptRelease(again), next);
             assert.equal(await again.$eval('#lblUpdate', line => line.hidden), true, 'a page of the newest release offers a reload');
@@ -198,7 +210,7 @@ test('a first visit costs little more than its first view; other addresses are t
         await visit(page, server.url);
         await page.waitForFunction(() => document.readyState === 'complete');
         const release = await page.evaluate(() => document.documentElement.dataset.release);
-        await waitForWorker(page, release);
+        await waitForWorker(page, release, server);
         // The browser may fetch the manifest and icons a little later; give it the time.
         await new Promise(resolve => { setTimeout(resolve, 2000); });
         // As sent: nginx sends the gzipped copies beside the files.
