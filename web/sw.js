@@ -39,19 +39,11 @@ const keep = (cache, address) => cache.match(address)
 const isPage = url => url.origin === scope.origin
     && (url.pathname === scope.pathname || url.pathname === `${scope.pathname}index.html`);
 
-const keepFiles = cache => cache.addAll(files.map(file => new Request(file, { cache: 'no-cache' })));
-
 self.addEventListener('install', event => {
-    event.waitUntil(caches.open(cacheName).then(keepFiles).then(() => self.skipWaiting()));
+    event.waitUntil(caches.open(cacheName)
+        .then(cache => cache.addAll(files.map(file => new Request(file, { cache: 'no-cache' }))))
+        .then(() => self.skipWaiting()));
 });
-
-// A browser may empty the kept files and keep the worker (Safari's private browsing keeps them
-// in memory and empties them once the site's last page has closed): the next visit with a
-// network keeps them again, so that the page opens offline after it. (A release's files that
-// a newer release has deleted stay deleted.)
-const keepAgainIfDropped = () => caches.has(cacheName)
-    .then(still => still && caches.open(cacheName).then(cache => cache.match('./').then(found => found ?? keepFiles(cache))))
-    .catch(() => {});
 
 self.addEventListener('activate', event => {
     event.waitUntil(caches.keys()
@@ -90,7 +82,6 @@ self.addEventListener('fetch', event => {
     const url = new URL(request.url);
     if (isPage(url)) {
         event.respondWith(fromServerFirst(url));
-        event.waitUntil(keepAgainIfDropped());
         return;
     }
     if (!kept.has(url.href))

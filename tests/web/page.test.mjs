@@ -59,8 +59,7 @@ before(async () => {
     // WebKit under WebDriver keeps a site's data in memory, as Safari's private browsing does,
     // and empties the worker's kept files some seconds after the site's last page has closed,
     // though the worker stays: a page of the site stays open through the file's tests, as a
-    // browser that keeps its data on disk keeps those files. (What a visit does once they
-    // are gone has a test of its own.)
+    // browser that keeps its data on disk keeps those files.
     if (isWebKit)
         await (await browser.newPage()).goto(server.url);
     if (isChromium) {
@@ -1247,45 +1246,6 @@ test('once opened, the page opens and works with the server stopped', { timeout 
     assert.equal(server.requests.length, served);
     await another.close();
     await page.close();
-});
-
-test('a visit online keeps the page\'s files again when the browser has dropped them, and the page then opens offline', { timeout }, async () => {
-    // A server of its own, whose address (another origin) has no worker yet.
-    const own = await serveSite(site);
-    try {
-        const page = await openPage({ url: own.url });
-        await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-        const keptFiles = () => page.evaluate(async () => {
-            let count = 0;
-            for (const name of await caches.keys())
-                count += (await (await caches.open(name)).keys()).length;
-            return count;
-        });
-        await page.waitForFunction(async () => (await caches.keys()).length > 0);
-        // The browser empties what the worker keeps, and keeps the worker.
-        await page.evaluate(async () => {
-            for (const name of await caches.keys()) {
-                const cache = await caches.open(name);
-                await Promise.all((await cache.keys()).map(request => cache.delete(request)));
-            }
-        });
-        assert.equal(await keptFiles(), 0);
-        await page.reload();
-        await takenOver(page);
-        const deadline = Date.now() + 30_000;
-        while (await page.evaluate(async () => !(await caches.match('./'))) && Date.now() < deadline)
-            await new Promise(resolve => { setTimeout(resolve, 100); });
-        assert.ok(await keptFiles() > 1, 'the visit kept the page and its files again');
-        await own.close();
-        await page.reload();
-        await takenOver(page);
-        await clearAndType(page, '9300184531');
-        await page.keyboard.press('Enter');
-        expectRecord(await shown(page), 2, 50, 2, 20);
-        await page.close();
-    } finally {
-        await own.close();
-    }
 });
 
 console.log(`# in ${browserName}, served by ${serverName}`);
