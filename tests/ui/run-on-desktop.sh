@@ -33,8 +33,15 @@ started=()
 # shellcheck disable=SC2317 # the EXIT trap calls it
 cleanup() {
     local index
+    # Each is asked to end, and made to after ten seconds: a compositor that waits on a
+    # client that never goes would otherwise hold the test until its time is up.
     for ((index = ${#started[@]} - 1; index >= 0; index--)); do
         kill "${started[index]}" 2>/dev/null || true
+        for _ in $(seq 100); do
+            kill -0 "${started[index]}" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -9 "${started[index]}" 2>/dev/null || true
         wait "${started[index]}" 2>/dev/null || true
     done
     [ "${keep:-}" = 1 ] || rm -rf "$work"
@@ -98,7 +105,11 @@ else
 fi
 
 status=0
-(cd "$work" && "$suite" "$@") || status=$?
+# A suite that has not ended after four minutes is stopped, and says so, with its logs kept.
+(cd "$work" && timeout --kill-after=10 240 "$suite" "$@") || status=$?
+if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+    echo "run-on-desktop.sh: $suite did not end within four minutes" >&2
+fi
 if [ "$status" -ne 0 ]; then
     keep=1
     echo "run-on-desktop.sh: the logs are in $work" >&2
